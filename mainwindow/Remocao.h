@@ -1,0 +1,42 @@
+// Remocao: the program's one window, "Remoção de Faces Traseiras".
+//
+// TFormRemocao holds the two 3D views (the scene view GL1 through Camera1 and
+// the observer's view GL2 through CameraObs), the observer fields SpinX, SpinY
+// and SpinZ, the face list ComboFace, the scene angle SpinAngulo, the Help
+// button and the status bar, all built from Remocao.ui. It owns the state of
+// the face analysis: the chosen face's outward normal (Normal), the line of
+// sight from the face to the observer (Visada), and whether any face has been
+// analysed yet (FaceAnalisada).
+#pragma once
+
+#include "geometria.h"
+#include "ui_Remocao.h"
+
+#include <QMainWindow>
+
+class TOGLCamera;
+
+class TFormRemocao : public QMainWindow, public Ui::FormRemocao {
+    Q_OBJECT
+public:
+    explicit TFormRemocao(QWidget* parent = nullptr);
+
+    TOGLCamera* Camera1;
+    TOGLCamera* CameraObs;
+
+    TVetor Normal;
+    TVetor Visada;
+    bool FaceAnalisada = false;
+
+    // Analyses the chosen face for the observer point in the fields, then decides.
+    void VerificaFaceAnalisada();
+    // Decides from the dot product, shows the verdict and asks both views to repaint.
+    void SelecionaNormalFace();
+
+public slots:
+    void ComboFaceChange(QObject* Sender);
+    void SpinAnguloChange(QObject* Sender);
+
+private:
+    void FormCreate();
+};

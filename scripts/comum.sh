@@ -1,0 +1,50 @@
+# Shared by run.sh and test.sh: installs the Debian packages that are missing,
+# configures the build once and builds. Sourced, not run.
+
+# What building and running the program needs (a minimal Debian 12 has none of it).
+PACOTES_PROGRAMA=(cmake make g++ qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev)
+# What the headless tests need on top: a virtual X server.
+PACOTES_TESTES=(xvfb xauth)
+
+PASTA_BUILD=${PASTA_BUILD:-build}
+
+# instala_pacotes <package>...: installs those not yet installed, as root or through sudo.
+instala_pacotes() {
+    local faltam=() pacote
+    for pacote in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'install ok installed'; then
+            faltam+=("$pacote")
+        fi
+    done
+    [ ${#faltam[@]} -eq 0 ] && return 0
+
+    local como=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            como=(sudo)
+        else
+            echo "These Debian packages are missing: ${faltam[*]}" >&2
+            echo "Neither root nor sudo is available here. Ask an administrator to run:" >&2
+            echo "  apt-get install --no-install-recommends ${faltam[*]}" >&2
+            exit 1
+        fi
+    fi
+    echo "Installing the missing Debian packages: ${faltam[*]}"
+    if ! { "${como[@]}" apt-get update -qq &&
+           "${como[@]}" env DEBIAN_FRONTEND=noninteractive \
+               apt-get install -y -qq --no-install-recommends "${faltam[@]}"; }; then
+        echo "Could not install: ${faltam[*]}" >&2
+        echo "Install them by hand with: apt-get install --no-install-recommends ${faltam[*]}" >&2
+        exit 1
+    fi
+}
+
+# compila [target...]: configures the build folder the first time, then builds.
+compila() {
+    if [ ! -f "$PASTA_BUILD/CMakeCache.txt" ]; then
+        cmake -S . -B "$PASTA_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    local alvos=()
+    [ $# -gt 0 ] && alvos=(--target "$@")
+    cmake --build "$PASTA_BUILD" --parallel "$(nproc)" "${alvos[@]}"
+}

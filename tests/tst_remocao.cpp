@@ -1,0 +1,447 @@
+// The main window: its start state and layout, and the face analysis as the
+// user drives it from the face list and the fields.
+#include "Remocao.h"
+
+#include "apoio.h"
+#include "oglcamera.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include <cmath>
+
+namespace {
+
+const QString kVisivel = QStringLiteral("A face é visível!");
+const QString kInvisivel = QStringLiteral("A face é invisível!");
+
+QList<double> Componentes(const TVetor& v)
+{
+    return {double(static_cast<long double>(v.X)), double(static_cast<long double>(v.Y)),
+            double(static_cast<long double>(v.Z))};
+}
+
+}  // namespace
+
+class TesteRemocao : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void estadoInicial();
+    void disposicao_data();
+    void disposicao();
+    void textosCabem();
+    void ordemDeTabulacao();
+    void redimensionarSoMoveBarraDeStatus();
+    void helpNaoMudaNada();
+    void imagens();
+
+    void veredito_data();
+    void veredito();
+    void normalApontaParaFora_data();
+    void normalApontaParaFora();
+    void escolhaPeloTecladoAnalisa();
+    void digitarNaListaRepeteUltimaAnalise();
+    void semFaceAntesDaPrimeiraAnalise();
+    void indiceDoCodigoNaoDisparaMudanca();
+    void anguloDaCenaAnalisaSemMudarTexto();
+
+private:
+    TFormRemocao* janela_ = nullptr;
+};
+
+void TesteRemocao::initTestCase()
+{
+    ConfiguraPontoFlutuante();
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+void TesteRemocao::init()
+{
+    janela_ = new TFormRemocao;
+    QVERIFY(MostraEAtiva(janela_));
+}
+
+void TesteRemocao::cleanup()
+{
+    delete janela_;
+    janela_ = nullptr;
+}
+
+void TesteRemocao::estadoInicial()
+{
+    TFormRemocao& j = *janela_;
+    QCOMPARE(j.windowTitle(), QStringLiteral("Remoção de Faces Traseiras"));
+    QCOMPARE(j.ComboFace->currentText(), QStringLiteral("Face Rosa"));
+    QCOMPARE(j.ComboFace->ItemIndex(), 4);
+    QCOMPARE(j.ComboFace->count(), 6);
+    const QStringList entradas{"Face Amarela", "Face Azul", "Face Verde", "Face Vermelha", "Face Rosa", "Face Cinza"};
+    for (int i = 0; i < entradas.size(); ++i)
+        QCOMPARE(j.ComboFace->itemText(i), entradas[i]);
+    QCOMPARE(j.SpinX->Text(), QStringLiteral("20"));
+    QCOMPARE(j.SpinY->Text(), QStringLiteral("20"));
+    QCOMPARE(j.SpinZ->Text(), QStringLiteral("-20"));
+    QCOMPARE(j.SpinAngulo->Text(), QStringLiteral("0"));
+    QCOMPARE(j.StatusBar1->SimpleText(), kVisivel);
+    // Nothing was analysed while the window was built.
+    QVERIFY(!j.FaceAnalisada);
+    QCOMPARE(Componentes(j.Normal), (QList<double>{0, 0, 0}));
+    QCOMPARE(Componentes(j.Visada), (QList<double>{0, 0, 0}));
+
+    QCOMPARE(j.GL1->Camera(), j.Camera1);
+    QCOMPARE(j.GL2->Camera(), j.CameraObs);
+    struct { TOGLCamera* camera; float pos[3], rot[3]; double perto, longe, angulo; } cameras[] = {
+        {j.Camera1, {0, 20, 60}, {15, 0, 0}, 0.1, 100, 55},
+        {j.CameraObs, {20, 20, -20}, {35, -135, 0}, 1, 1000, 90},
+    };
+    for (const auto& c : cameras) {
+        QCOMPARE(float(c.camera->Position.X), c.pos[0]);
+        QCOMPARE(float(c.camera->Position.Y), c.pos[1]);
+        QCOMPARE(float(c.camera->Position.Z), c.pos[2]);
+        QCOMPARE(float(c.camera->Rotation.X), c.rot[0]);
+        QCOMPARE(float(c.camera->Rotation.Y), c.rot[1]);
+        QCOMPARE(float(c.camera->Rotation.Z), c.rot[2]);
+        QCOMPARE(c.camera->ViewNear, c.perto);
+        QCOMPARE(c.camera->ViewFar, c.longe);
+        QCOMPARE(c.camera->ViewAngle, c.angulo);
+    }
+    for (TOGLView* vista : {j.GL1, j.GL2}) {
+        QCOMPARE(vista->BackgroundColor(), QColor(Qt::black));
+        QCOMPARE(vista->ColorAmbient(), QColor(Qt::white));
+        QVERIFY(!vista->Lighting());
+        QVERIFY(!vista->Coordinates().Visible);
+        QVERIFY(!vista->Fog().Enabled);
+    }
+}
+
+void TesteRemocao::disposicao_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QRect>("lugar");
+    QTest::addColumn<bool>("soPosicao");  // labels size themselves to their text
+
+    QTest::newRow("Label6") << "Label6" << QRect(8, 8, 72, 13) << true;
+    QTest::newRow("Label7") << "Label7" << QRect(331, 8, 102, 13) << true;
+    QTest::newRow("GL1") << "GL1" << QRect(7, 28, 310, 258) << false;
+    QTest::newRow("GL2") << "GL2" << QRect(331, 28, 270, 258) << false;
+    QTest::newRow("GroupBox1") << "GroupBox1" << QRect(5, 299, 166, 61) << false;
+    QTest::newRow("Label1 in the group") << "Label1" << QRect(17, 16, 7, 13) << true;
+    QTest::newRow("Label2 in the group") << "Label2" << QRect(72, 16, 7, 13) << true;
+    QTest::newRow("Label3 in the group") << "Label3" << QRect(128, 16, 7, 13) << true;
+    QTest::newRow("SpinX in the group") << "SpinX" << QRect(5, 31, 45, 22) << false;
+    QTest::newRow("SpinY in the group") << "SpinY" << QRect(59, 31, 45, 22) << false;
+    QTest::newRow("SpinZ in the group") << "SpinZ" << QRect(113, 31, 45, 22) << false;
+    QTest::newRow("Label4") << "Label4" << QRect(185, 299, 40, 13) << true;
+    QTest::newRow("ComboFace") << "ComboFace" << QRect(185, 315, 136, 21) << false;
+    QTest::newRow("Label5") << "Label5" << QRect(397, 302, 79, 13) << true;
+    QTest::newRow("SpinAngulo") << "SpinAngulo" << QRect(397, 321, 81, 22) << false;
+    QTest::newRow("BitBtnHelp") << "BitBtnHelp" << QRect(526, 318, 75, 25) << false;
+    QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 392, 612, 19) << false;
+}
+
+void TesteRemocao::disposicao()
+{
+    QFETCH(QString, nome);
+    QFETCH(QRect, lugar);
+    QFETCH(bool, soPosicao);
+    QCOMPARE(janela_->size(), QSize(612, 411));
+    QCOMPARE(janela_->pos(), QPoint(20, 15));
+    auto* controle = janela_->findChild<QWidget*>(nome);
+    QVERIFY(controle);
+    if (soPosicao)
+        QCOMPARE(controle->pos(), lugar.topLeft());
+    else
+        QCOMPARE(controle->geometry(), lugar);
+}
+
+void TesteRemocao::textosCabem()
+{
+    TFormRemocao& j = *janela_;
+    QCOMPARE(j.font().pointSize(), 8);
+    for (QLabel* rotulo : j.findChildren<QLabel*>()) {
+        if (rotulo->text().isEmpty())
+            continue;
+        const QFontMetrics medida(rotulo->font());
+        QVERIFY2(rotulo->width() >= medida.horizontalAdvance(rotulo->text()), qPrintable(rotulo->text()));
+        QVERIFY2(rotulo->height() >= medida.height(), qPrintable(rotulo->text()));
+    }
+    // The face list shows its longest entry whole; the fields their start values.
+    const QFontMetrics medidaLista(j.ComboFace->font());
+    for (int i = 0; i < j.ComboFace->count(); ++i)
+        QVERIFY(medidaLista.horizontalAdvance(j.ComboFace->itemText(i)) < j.ComboFace->lineEdit()->width());
+    for (TSpinEdit* campo : {j.SpinX, j.SpinY, j.SpinZ, j.SpinAngulo}) {
+        const QLineEdit* editor = campo->Editor();
+        const int livre = editor->width() - editor->textMargins().right() - 4;
+        QVERIFY(editor->fontMetrics().horizontalAdvance(QStringLiteral("-20")) < livre);
+    }
+    // The style asks text buttons for 80 pixels whatever they hold: measure the content.
+    const int conteudo = j.BitBtnHelp->fontMetrics().horizontalAdvance(j.BitBtnHelp->text())
+                       + j.BitBtnHelp->iconSize().width() + 16;
+    QVERIFY(conteudo <= j.BitBtnHelp->width());
+    QVERIFY(j.BitBtnHelp->sizeHint().height() <= j.BitBtnHelp->height());
+    const QFontMetrics medidaGrupo(j.GroupBox1->font());
+    QVERIFY(medidaGrupo.horizontalAdvance(j.GroupBox1->title()) < j.GroupBox1->width());
+    // The labels above the fields stay clear of the fields.
+    QVERIFY(j.Label1->geometry().bottom() < j.SpinX->geometry().top());
+    QVERIFY(j.Label5->geometry().bottom() < j.SpinAngulo->geometry().top());
+}
+
+void TesteRemocao::ordemDeTabulacao()
+{
+    TFormRemocao& j = *janela_;
+    j.SpinX->setFocus();
+    QTRY_VERIFY(j.SpinX->Editor()->hasFocus());
+    const QList<QWidget*> seguintes{j.SpinZ, j.SpinY, j.ComboFace, j.BitBtnHelp, j.SpinAngulo, j.SpinX};
+    for (QWidget* esperado : seguintes) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* foco = QApplication::focusWidget();
+        QVERIFY2(foco == esperado || esperado->isAncestorOf(foco), qPrintable(esperado->objectName()));
+    }
+}
+
+void TesteRemocao::redimensionarSoMoveBarraDeStatus()
+{
+    TFormRemocao& j = *janela_;
+    QHash<QWidget*, QRect> antes;
+    for (QWidget* controle : j.centralWidget()->findChildren<QWidget*>())
+        antes.insert(controle, controle->geometry());
+    for (const QSize tamanho : {QSize(900, 700), QSize(400, 300)}) {
+        j.resize(tamanho);
+        QTRY_COMPARE(j.size(), tamanho);
+        QTRY_COMPARE(j.StatusBar1->geometry(), QRect(0, tamanho.height() - 19, tamanho.width(), 19));
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+            QVERIFY2(it.key()->geometry() == it.value(), qPrintable(it.key()->objectName()));
+    }
+    QVERIFY(j.StatusBar1->isSizeGripEnabled());
+}
+
+void TesteRemocao::helpNaoMudaNada()
+{
+    TFormRemocao& j = *janela_;
+    QTest::mouseClick(j.BitBtnHelp, Qt::LeftButton);
+    QCOMPARE(j.StatusBar1->SimpleText(), kVisivel);
+    QVERIFY(!j.FaceAnalisada);
+    QCOMPARE(j.ComboFace->ItemIndex(), 4);
+    QCOMPARE(j.SpinX->Text() + j.SpinY->Text() + j.SpinZ->Text() + j.SpinAngulo->Text(), QStringLiteral("2020-200"));
+    QVERIFY(j.isVisible());
+}
+
+void TesteRemocao::imagens()
+{
+    TFormRemocao& j = *janela_;
+    QVERIFY(j.windowIcon().availableSizes().contains(QSize(32, 32)));
+    QCOMPARE(j.BitBtnHelp->text(), QStringLiteral("Help"));
+    const QImage normal = j.BitBtnHelp->icon().pixmap(16, QIcon::Normal).toImage();
+    const QImage desabilitada = j.BitBtnHelp->icon().pixmap(16, QIcon::Disabled).toImage();
+    QVERIFY(!normal.isNull());
+    QVERIFY(!desabilitada.isNull());
+    // The disabled image is a picture of its own, not the glyph greyed by the style.
+    QCOMPARE(desabilitada.convertToFormat(QImage::Format_ARGB32),
+             QImage(":/imagens/ajuda-desabilitada.xpm").convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(normal != desabilitada);
+}
+
+void TesteRemocao::veredito_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<bool>("visivel");
+    QTest::addColumn<double>("produto");
+
+    // Face 0 is seen from z >= 10, 1 from z <= -10, 2 from x <= -10, 3 from x >= 10,
+    // 4 from y >= 10, 5 from y <= -10; on the plane counts as seen.
+    QTest::newRow("Amarela from the start point") << 0 << "20" << "20" << "-20" << false << -30.0;
+    QTest::newRow("Azul from the start point") << 1 << "20" << "20" << "-20" << true << 10.0;
+    QTest::newRow("Rosa from the start point") << 4 << "20" << "20" << "-20" << true << 10.0;
+    QTest::newRow("Amarela from z = 0") << 0 << "20" << "20" << "0" << false << -10.0;
+    QTest::newRow("Azul from z = 0") << 1 << "20" << "20" << "0" << false << -10.0;
+    QTest::newRow("Amarela in its plane") << 0 << "0" << "0" << "10" << true << 0.0;
+    QTest::newRow("Amarela from the front") << 0 << "0" << "0" << "11" << true << 1.0;
+    QTest::newRow("Azul in its plane") << 1 << "3" << "-4" << "-10" << true << 0.0;
+    QTest::newRow("Azul from just in front") << 1 << "0" << "0" << "-9" << false << -1.0;
+    QTest::newRow("Verde from the left") << 2 << "-30" << "0" << "0" << true << 20.0;
+    QTest::newRow("Verde in its plane") << 2 << "-10" << "50" << "50" << true << 0.0;
+    QTest::newRow("Verde from the right") << 2 << "30" << "0" << "0" << false << -40.0;
+    QTest::newRow("Vermelha in its plane") << 3 << "10" << "0" << "0" << true << 0.0;
+    QTest::newRow("Vermelha from inside the cube") << 3 << "9" << "0" << "0" << false << -1.0;
+    QTest::newRow("Rosa from below its plane") << 4 << "0" << "9" << "0" << false << -1.0;
+    QTest::newRow("Rosa in its plane") << 4 << "0" << "10" << "0" << true << 0.0;
+    QTest::newRow("Cinza from below") << 5 << "0" << "-10" << "0" << true << 0.0;
+    QTest::newRow("Cinza from the start point") << 5 << "20" << "20" << "-20" << false << -30.0;
+    // A field that is not a number counts as 0.
+    QTest::newRow("empty X counts as 0") << 3 << "" << "20" << "-20" << false << -10.0;
+    QTest::newRow("pasted letters count as 0") << 2 << "abc" << "0" << "0" << false << -10.0;
+    QTest::newRow("lone minus counts as 0") << 4 << "0" << "-" << "0" << false << -10.0;
+    QTest::newRow("too large counts as 0") << 0 << "0" << "0" << "99999999999" << false << -10.0;
+    // The ends of the 32-bit range: the difference to the face keeps its sign.
+    QTest::newRow("Verde from the largest x") << 2 << "2147483647" << "0" << "0" << false << -2147483657.0;
+    QTest::newRow("Verde from the smallest x") << 2 << "-2147483648" << "0" << "0" << true << 2147483638.0;
+    QTest::newRow("Vermelha from the smallest x") << 3 << "-2147483648" << "0" << "0" << false << -2147483658.0;
+    QTest::newRow("Vermelha from the largest x") << 3 << "2147483647" << "0" << "0" << true << 2147483637.0;
+    QTest::newRow("Rosa from the smallest y") << 4 << "0" << "-2147483648" << "0" << false << -2147483658.0;
+    QTest::newRow("Cinza from the largest y") << 5 << "0" << "2147483647" << "0" << false << -2147483657.0;
+    QTest::newRow("Amarela from the smallest z") << 0 << "0" << "0" << "-2147483648" << false << -2147483658.0;
+    QTest::newRow("Azul from the largest z") << 1 << "0" << "0" << "2147483647" << false << -2147483657.0;
+}
+
+void TesteRemocao::veredito()
+{
+    QFETCH(int, face);
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, z);
+    QFETCH(bool, visivel);
+    QFETCH(double, produto);
+    TFormRemocao& j = *janela_;
+
+    j.SpinX->SetText(x);
+    j.SpinY->SetText(y);
+    j.SpinZ->SetText(z);
+    j.ComboFace->SetItemIndex(face);
+    j.VerificaFaceAnalisada();
+
+    QVERIFY(j.FaceAnalisada);
+    QCOMPARE(j.StatusBar1->SimpleText(), visivel ? kVisivel : kInvisivel);
+    QCOMPARE(double(ProdutoEscalar(j.Normal, j.Visada)), produto);
+    // The line of sight runs from a corner of the face to the observer.
+    const QList<double> observador{double(j.SpinX->Value()), double(j.SpinY->Value()), double(j.SpinZ->Value())};
+    const QList<double> visada = Componentes(j.Visada);
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(std::fabs(observador[k] - visada[k]), 10.0);
+}
+
+void TesteRemocao::normalApontaParaFora_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QList<double>>("normal");
+    // Which face of the cube each entry names.
+    QTest::newRow("Face Amarela is the front") << 0 << QList<double>{0, 0, 1};
+    QTest::newRow("Face Azul is the back") << 1 << QList<double>{0, 0, -1};
+    QTest::newRow("Face Verde is the left") << 2 << QList<double>{-1, 0, 0};
+    QTest::newRow("Face Vermelha is the right") << 3 << QList<double>{1, 0, 0};
+    QTest::newRow("Face Rosa is the top") << 4 << QList<double>{0, 1, 0};
+    QTest::newRow("Face Cinza is the bottom") << 5 << QList<double>{0, -1, 0};
+}
+
+void TesteRemocao::normalApontaParaFora()
+{
+    QFETCH(int, face);
+    QFETCH(QList<double>, normal);
+    TFormRemocao& j = *janela_;
+    j.ComboFace->SetItemIndex(face);
+    j.VerificaFaceAnalisada();
+    QCOMPARE(Componentes(j.Normal), normal);
+    // The reference corner (observer minus line of sight) lies on the face:
+    // every corner of the cube is on or behind the face's plane, four of them on it.
+    const QList<double> v = Componentes(j.Visada);
+    const double ref[3] = {j.SpinX->Value() - v[0], j.SpinY->Value() - v[1], j.SpinZ->Value() - v[2]};
+    int noPlano = 0;
+    for (int canto = 0; canto < 8; ++canto) {
+        const double c[3] = {canto & 1 ? 10.0 : -10.0, canto & 2 ? 10.0 : -10.0, canto & 4 ? 10.0 : -10.0};
+        const double lado = (c[0] - ref[0]) * normal[0] + (c[1] - ref[1]) * normal[1] + (c[2] - ref[2]) * normal[2];
+        QVERIFY(lado <= 0);
+        noPlano += lado == 0;
+    }
+    QCOMPARE(noPlano, 4);
+    for (double r : ref)
+        QCOMPARE(std::fabs(r), 10.0);
+}
+
+void TesteRemocao::escolhaPeloTecladoAnalisa()
+{
+    TFormRemocao& j = *janela_;
+    j.ComboFace->setFocus();
+    QTRY_VERIFY(j.ComboFace->hasFocus());
+    QSignalSpy mudou(j.ComboFace, &TComboBox::OnChange);
+    QTest::keyClick(j.ComboFace, Qt::Key_Down);  // Face Rosa -> Face Cinza
+    QCOMPARE(mudou.count(), 1);
+    QCOMPARE(j.ComboFace->ItemIndex(), 5);
+    QCOMPARE(j.StatusBar1->SimpleText(), kInvisivel);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(j.ComboFace, Qt::Key_Up);  // up to Face Amarela
+    QCOMPARE(j.ComboFace->ItemIndex(), 0);
+    QCOMPARE(j.ComboFace->currentText(), QStringLiteral("Face Amarela"));
+    QCOMPARE(j.StatusBar1->SimpleText(), kInvisivel);
+    QCOMPARE(Componentes(j.Visada), (QList<double>{30, 30, -30}));
+}
+
+void TesteRemocao::digitarNaListaRepeteUltimaAnalise()
+{
+    TFormRemocao& j = *janela_;
+    j.ComboFace->setFocus();
+    QTRY_VERIFY(j.ComboFace->hasFocus());
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(j.ComboFace, Qt::Key_Up);  // Face Amarela: not seen from the start point
+    QCOMPARE(j.StatusBar1->SimpleText(), kInvisivel);
+
+    // A half-typed name chooses no face: the last analysis stands, even for a new observer.
+    QLineEdit* edicao = j.ComboFace->lineEdit();
+    edicao->selectAll();
+    QTest::keyClicks(edicao, "Face A");
+    QCOMPARE(j.ComboFace->ItemIndex(), -1);
+    j.SpinZ->SetText("50");
+    j.SpinAngulo->SetText("1");
+    QCOMPARE(j.StatusBar1->SimpleText(), kInvisivel);
+    QCOMPARE(Componentes(j.Visada), (QList<double>{30, 30, -30}));
+
+    // The whole name of an entry chooses it.
+    QTest::keyClicks(edicao, "zul");
+    QCOMPARE(j.ComboFace->ItemIndex(), 1);
+    QCOMPARE(j.StatusBar1->SimpleText(), kInvisivel);  // Azul from z = 50
+    QCOMPARE(Componentes(j.Visada), (QList<double>{10, 10, 60}));
+    QTest::keyClick(edicao, Qt::Key_Backspace);
+    QCOMPARE(j.ComboFace->ItemIndex(), -1);
+    edicao->selectAll();
+    QTest::keyClicks(edicao, "face azul");  // the case must match too
+    QCOMPARE(j.ComboFace->ItemIndex(), -1);
+}
+
+void TesteRemocao::semFaceAntesDaPrimeiraAnalise()
+{
+    TFormRemocao& j = *janela_;
+    j.ComboFace->lineEdit()->selectAll();
+    QTest::keyClicks(j.ComboFace->lineEdit(), "x");
+    QCOMPARE(j.ComboFace->ItemIndex(), -1);
+    // The zero vectors give a zero product: seen.
+    QVERIFY(!j.FaceAnalisada);
+    QCOMPARE(j.StatusBar1->SimpleText(), kVisivel);
+}
+
+void TesteRemocao::indiceDoCodigoNaoDisparaMudanca()
+{
+    TFormRemocao& j = *janela_;
+    QSignalSpy mudou(j.ComboFace, &TComboBox::OnChange);
+    j.ComboFace->SetItemIndex(2);
+    QCOMPARE(j.ComboFace->ItemIndex(), 2);
+    QCOMPARE(j.ComboFace->currentText(), QStringLiteral("Face Verde"));
+    // Also when the list already stands there but the field holds typed text.
+    j.ComboFace->lineEdit()->setText("Face V");
+    j.ComboFace->SetItemIndex(2);
+    QCOMPARE(j.ComboFace->currentText(), QStringLiteral("Face Verde"));
+    QCOMPARE(mudou.count(), 0);
+    QVERIFY(!j.FaceAnalisada);
+}
+
+void TesteRemocao::anguloDaCenaAnalisaSemMudarTexto()
+{
+    TFormRemocao& j = *janela_;
+    j.SpinAngulo->setFocus();
+    QTRY_VERIFY(j.SpinAngulo->Editor()->hasFocus());
+    QTest::keyClick(j.SpinAngulo->Editor(), Qt::Key_Up);
+    QCOMPARE(j.SpinAngulo->Value(), 1);
+    // The first analysis, of Face Rosa from the start point.
+    QVERIFY(j.FaceAnalisada);
+    QCOMPARE(Componentes(j.Normal), (QList<double>{0, 1, 0}));
+    QCOMPARE(Componentes(j.Visada), (QList<double>{30, 10, -10}));
+    QCOMPARE(double(ProdutoEscalar(j.Normal, j.Visada)), 10.0);
+    QCOMPARE(j.StatusBar1->SimpleText(), kVisivel);
+}
+
+QTEST_MAIN(TesteRemocao)
+#include "tst_remocao.moc"

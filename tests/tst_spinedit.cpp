@@ -1,0 +1,234 @@
+// The spin field: how its text reads, what the keyboard and the arrows do,
+// and when its change event fires.
+#include "spinedit.h"
+
+#include "apoio.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+class TesteSpinEdit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void leInteiro_data();
+    void leInteiro();
+    void teclas_data();
+    void teclas();
+    void digitarMenosVinteDaTresValores();
+    void colarLetrasChegaAoTexto();
+    void colarMesmoTextoNaoDisparaMudanca();
+    void sairDoCampoNaoReescreveTexto();
+    void setaStepsOnPressAndRepeatsWhenHeld();
+
+private:
+    QWidget* janela_ = nullptr;
+    TSpinEdit* campo_ = nullptr;
+    QLineEdit* outro_ = nullptr;
+};
+
+void TesteSpinEdit::initTestCase()
+{
+    // The decimal separator is the locale's: pin one that uses a comma.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+void TesteSpinEdit::init()
+{
+    janela_ = new QWidget;
+    campo_ = new TSpinEdit(janela_);
+    campo_->setGeometry(5, 5, 45, 22);
+    outro_ = new QLineEdit(janela_);
+    outro_->setGeometry(60, 5, 45, 22);
+    QVERIFY(MostraEAtiva(janela_));
+    campo_->setFocus();
+    QTRY_VERIFY(campo_->Editor()->hasFocus());
+}
+
+void TesteSpinEdit::cleanup()
+{
+    delete janela_;
+}
+
+void TesteSpinEdit::leInteiro_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("valor");
+
+    QTest::newRow("whole number") << "20" << 20;
+    QTest::newRow("negative") << "-20" << -20;
+    QTest::newRow("plus sign") << "+20" << 20;
+    QTest::newRow("leading zero") << "020" << 20;
+    QTest::newRow("largest 32-bit") << "2147483647" << 2147483647;
+    QTest::newRow("smallest 32-bit") << "-2147483648" << -2147483647 - 1;
+    QTest::newRow("empty text reads as zero") << "" << 0;
+    QTest::newRow("minus sign alone") << "-" << 0;
+    QTest::newRow("plus sign alone") << "+" << 0;
+    QTest::newRow("decimal comma") << "1,5" << 0;
+    QTest::newRow("decimal point") << "1.5" << 0;
+    QTest::newRow("beyond 32 bits") << "99999999999" << 0;
+    QTest::newRow("one past the largest") << "2147483648" << 0;
+    QTest::newRow("one past the smallest") << "-2147483649" << 0;
+    QTest::newRow("many leading zeros") << "000000000000042" << 42;
+    QTest::newRow("letters") << "abc" << 0;
+    QTest::newRow("digits then letters") << "12a" << 0;
+    QTest::newRow("two signs") << "--2" << 0;
+    QTest::newRow("space before") << " 20" << 0;
+    QTest::newRow("digits of another script") << QString::fromUtf8("\u0663") << 0;
+}
+
+void TesteSpinEdit::leInteiro()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, valor);
+    QCOMPARE(TSpinEdit::LeInteiro(texto), valor);
+    campo_->SetText(texto);
+    QCOMPARE(campo_->Value(), valor);
+    QCOMPARE(campo_->Text(), texto);  // reading never rewrites the text
+}
+
+void TesteSpinEdit::teclas_data()
+{
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QTestEventList>("eventos");
+    QTest::addColumn<QString>("depois");
+    QTest::addColumn<int>("mudancas");
+    QTest::addColumn<int>("recusas");
+
+    auto teclas = [](std::initializer_list<Qt::Key> lista) {
+        QTestEventList eventos;
+        for (Qt::Key k : lista)
+            eventos.addKeyClick(k);
+        return eventos;
+    };
+    auto texto = [](const char* s) {
+        QTestEventList eventos;
+        eventos.addKeyClicks(QString::fromUtf8(s));
+        return eventos;
+    };
+
+    QTest::newRow("letter refused") << "20" << texto("a") << "20" << 0 << 1;
+    QTest::newRow("space refused") << "20" << texto(" ") << "20" << 0 << 1;
+    QTest::newRow("decimal point refused where the separator is a comma") << "1" << texto(".") << "1" << 0 << 1;
+    QTest::newRow("decimal comma accepted") << "1" << texto(",") << "1," << 1 << 0;
+    QTest::newRow("Enter refused") << "20" << teclas({Qt::Key_Return}) << "20" << 0 << 1;
+    QTest::newRow("keypad Enter refused") << "20" << teclas({Qt::Key_Enter}) << "20" << 0 << 1;
+    QTest::newRow("digits and signs typed") << "" << texto("+-7") << "+-7" << 3 << 0;
+    QTest::newRow("up arrow on empty gives 1") << "" << teclas({Qt::Key_Up}) << "1" << 1 << 0;
+    QTest::newRow("up arrow on letters gives 1") << "abc" << teclas({Qt::Key_Up}) << "1" << 1 << 0;
+    QTest::newRow("down arrow") << "20" << teclas({Qt::Key_Down}) << "19" << 1 << 0;
+    QTest::newRow("step shows a plain number") << "+020" << teclas({Qt::Key_Up}) << "21" << 1 << 0;
+    QTest::newRow("down through zero") << "1" << teclas({Qt::Key_Down, Qt::Key_Down}) << "-1" << 2 << 0;
+    QTest::newRow("up at the top stays put") << "2147483647" << teclas({Qt::Key_Up}) << "2147483647" << 0 << 1;
+    QTest::newRow("down at the bottom stays put") << "-2147483648" << teclas({Qt::Key_Down}) << "-2147483648"
+                                                  << 0 << 1;
+    QTest::newRow("backspace to empty") << "5" << teclas({Qt::Key_Backspace}) << "" << 1 << 0;
+    QTest::newRow("arrow keys that change nothing") << "" << teclas({Qt::Key_Left, Qt::Key_Home}) << "" << 0 << 0;
+}
+
+void TesteSpinEdit::teclas()
+{
+    QFETCH(QString, antes);
+    QFETCH(QTestEventList, eventos);
+    QFETCH(QString, depois);
+    QFETCH(int, mudancas);
+    QFETCH(int, recusas);
+
+    campo_->SetText(antes);
+    campo_->Editor()->end(false);
+    QSignalSpy mudou(campo_, &TSpinEdit::OnChange);
+    QSignalSpy recusou(campo_, &TSpinEdit::TeclaRecusada);
+    eventos.simulate(campo_->Editor());
+    QCOMPARE(campo_->Text(), depois);
+    QCOMPARE(mudou.count(), mudancas);
+    QCOMPARE(recusou.count(), recusas);
+}
+
+void TesteSpinEdit::digitarMenosVinteDaTresValores()
+{
+    campo_->SetText(QString());
+    QList<int> valores;
+    connect(campo_, &TSpinEdit::OnChange, this, [&] { valores << campo_->Value(); });
+    QTest::keyClicks(campo_->Editor(), "-20");
+    QCOMPARE(valores, (QList<int>{0, -2, -20}));
+}
+
+void TesteSpinEdit::colarLetrasChegaAoTexto()
+{
+    campo_->SetText("20");
+    QGuiApplication::clipboard()->setText("abc");
+    QSignalSpy mudou(campo_, &TSpinEdit::OnChange);
+    QSignalSpy recusou(campo_, &TSpinEdit::TeclaRecusada);
+    QTest::keyClick(campo_->Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(campo_->Editor(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(campo_->Text(), QStringLiteral("abc"));
+    QCOMPARE(campo_->Value(), 0);
+    QCOMPARE(mudou.count(), 1);
+    QCOMPARE(recusou.count(), 0);
+}
+
+void TesteSpinEdit::colarMesmoTextoNaoDisparaMudanca()
+{
+    campo_->SetText("20");
+    QGuiApplication::clipboard()->setText("20");
+    QSignalSpy mudou(campo_, &TSpinEdit::OnChange);
+    QTest::keyClick(campo_->Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(campo_->Editor(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(campo_->Text(), QStringLiteral("20"));
+    QCOMPARE(mudou.count(), 0);
+    // A text that keeps the value is still a change of the text.
+    campo_->SetText("020");
+    QCOMPARE(mudou.count(), 1);
+}
+
+void TesteSpinEdit::sairDoCampoNaoReescreveTexto()
+{
+    QSignalSpy mudou(campo_, &TSpinEdit::OnChange);
+    campo_->SetText("20");
+    QTest::keyClick(campo_->Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(campo_->Editor(), Qt::Key_Delete);
+    QCOMPARE(campo_->Text(), QString());
+    QCOMPARE(campo_->Value(), 0);
+    QCOMPARE(mudou.count(), 2);  // "20", then empty
+    outro_->setFocus();
+    QTRY_VERIFY(outro_->hasFocus());
+    QCOMPARE(campo_->Text(), QString());
+    QCOMPARE(mudou.count(), 2);
+}
+
+void TesteSpinEdit::setaStepsOnPressAndRepeatsWhenHeld()
+{
+    campo_->SetText("20");
+    QSignalSpy mudou(campo_, &TSpinEdit::OnChange);
+    QToolButton* cima = campo_->SetaCima();
+    const QPoint meio = cima->rect().center();
+
+    QElapsedTimer relogio;
+    QTest::mousePress(cima, Qt::LeftButton, {}, meio);
+    relogio.start();
+    QCOMPARE(campo_->Value(), 21);  // at once, not on release
+    QTest::qWait(250);
+    QCOMPARE(campo_->Value(), 21);  // no repeat before the first delay
+    QTRY_VERIFY_WITH_TIMEOUT(campo_->Value() >= 23, 3000);  // held: it repeats
+    QVERIFY(relogio.elapsed() >= 380 + 95);  // 400 ms, then 100 ms (timers may fire 5 % early)
+    const int segurado = campo_->Value();
+    QTest::mouseRelease(cima, Qt::LeftButton, {}, meio);
+    QCOMPARE(campo_->Value(), segurado);  // releasing adds no step
+    QCOMPARE(mudou.count(), segurado - 20);
+
+    // A click on the down arrow is one step.
+    QTest::mouseClick(campo_->SetaBaixo(), Qt::LeftButton, {}, campo_->SetaBaixo()->rect().center());
+    QCOMPARE(campo_->Value(), segurado - 1);
+    QVERIFY(campo_->Editor()->hasFocus());  // the arrows leave the focus where it was
+}
+
+QTEST_MAIN(TesteSpinEdit)
+#include "tst_spinedit.moc"
