@@ -1,6 +1,9 @@
 #include "Remocao.h"
 
+#include "FuncoesCubo.h"
 #include "oglcamera.h"
+
+#include <GL/gl.h>
 
 #include <QLabel>
 
@@ -29,6 +32,31 @@ constexpr std::array<TFace, 6> kFaces{{
     {{0, 1, 0}, {-10, 10, -10}},   // Face Rosa: top, y = 10
     {{0, -1, 0}, {10, -10, 10}},   // Face Cinza: bottom, y = -10
 }};
+
+// Per face: the corner the sight triangle starts from and the tip of the normal
+// drawn out from it (twice as long for Face Azul). The observer is the third vertex.
+struct TTriangulo {
+    GLfloat canto[3];
+    GLfloat ponta[3];
+};
+constexpr std::array<TTriangulo, 6> kTriangulos{{
+    {{-10, -10, 10}, {-10, -10, 20}},   // Face Amarela
+    {{-10, 10, -10}, {-10, 10, -30}},   // Face Azul
+    {{-10, 10, 10}, {-20, 10, 10}},     // Face Verde
+    {{10, 10, -10}, {20, 10, -10}},     // Face Vermelha
+    {{10, 10, -10}, {10, 20, -10}},     // Face Rosa
+    {{-10, -10, 10}, {-10, -20, 10}},   // Face Cinza
+}};
+
+// One white point light at (30, 30, 0) that turns with the scene. With the two
+// ambient terms a face shows its own colour; the light brightens what it faces.
+constexpr GLfloat kAmbienteModelo[] = {0.5f, 0.5f, 0.5f, 1.0f};
+constexpr GLfloat kAmbienteLuz[] = {0.5f, 0.5f, 0.5f, 1.0f};
+constexpr GLfloat kDifusaLuz[] = {0.8f, 0.8f, 0.8f, 1.0f};
+constexpr GLfloat kPosicaoLuz[] = {30.0f, 30.0f, 0.0f, 1.0f};
+
+// The cube of the scene: centred on the origin, edge 20.
+constexpr long double kArestaCubo = 20;
 
 struct TCameraInicial {
     float posicao[3];
@@ -118,4 +146,50 @@ void TFormRemocao::SpinAnguloChange(QObject* /*Sender*/)
 {
     GL1->Invalidate();
     VerificaFaceAnalisada();
+}
+
+void TFormRemocao::GL1Paint(QObject* /*Sender*/)
+{
+    // The scene angle turns everything drawn after it about the vertical axis;
+    // the cameras stay where they are.
+    glRotatef(GLfloat(SpinAngulo->Value()), 0.0f, 1.0f, 0.0f);
+    PreparaCena();
+    DesenhaCubo(0, 0, 0, kArestaCubo, kArestaCubo, kArestaCubo);
+    if (FaceAnalisada)
+        DesenhaNormalFace();
+}
+
+void TFormRemocao::PreparaCena()
+{
+    glEnable(GL_LIGHTING);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, kAmbienteModelo);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, kAmbienteLuz);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, kDifusaLuz);
+    glLightfv(GL_LIGHT0, GL_POSITION, kPosicaoLuz);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_COLOR_MATERIAL);
+    if (!FaceAnalisada) {
+        // Before any analysis: the triangle of Face Rosa, the entry chosen at
+        // start, in the colour the view has just set (white).
+        const TTriangulo& t = kTriangulos[kFaceRosa];
+        glBegin(GL_POLYGON);
+        glVertex3fv(t.canto);
+        glVertex3fv(t.ponta);
+        glVertex3f(GLfloat(SpinX->Value()), GLfloat(SpinY->Value()), GLfloat(SpinZ->Value()));
+        glEnd();
+    }
+}
+
+void TFormRemocao::DesenhaNormalFace()
+{
+    glColor3f(1.0f, 1.0f, 1.0f);
+    const int i = ComboFace->ItemIndex();
+    if (i < 0 || i >= int(kTriangulos.size()))
+        return;
+    const TTriangulo& t = kTriangulos[i];
+    glBegin(GL_POLYGON);
+    glVertex3fv(t.canto);
+    glVertex3fv(t.ponta);
+    glVertex3f(GLfloat(SpinX->Value()), GLfloat(SpinY->Value()), GLfloat(SpinZ->Value()));
+    glEnd();
 }

@@ -36,7 +36,13 @@ public:
 public slots:
     void ComboFaceChange(QObject* Sender);
     void SpinAnguloChange(QObject* Sender);
+    // Paints either view: the scene turned by the scene angle, lit, the cube and the sight triangle.
+    void GL1Paint(QObject* Sender);
 
 private:
     void FormCreate();
+    // Sets the light and, before the first analysis, draws the start-up triangle.
+    void PreparaCena();
+    // Draws the sight triangle of the face chosen in the list (none for no face).
+    void DesenhaNormalFace();
 };

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Takes the README's pictures of the running program, under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/comum.sh
+
+instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}"
+compila captura
+
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+captura() {
+    DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$runtime" \
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$PASTA_BUILD/tools/captura" "$@"
+}
+
+mkdir -p docs
+captura docs/janela-inicial.png
+echo "Wrote docs/janela-inicial.png"

@@ -1,0 +1,195 @@
+// DesenhaCubo, seen through OpenGL's feedback mode: the faces, corners and
+// colours that really reach OpenGL, in the order they are drawn. The driver
+// hands polygons back split into triangles, so a face is the run of
+// primitives that share its colour.
+#include "FuncoesCubo.h"
+
+#include "oglview.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QTest>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct TVertice {
+    float x, y, z;
+    float r, g, b;
+    bool operator==(const TVertice&) const = default;
+};
+// The distinct corners of one face, in the order they first reach OpenGL.
+using TPoligono = std::vector<TVertice>;
+
+// An orthographic box of +-128 onto a 256-pixel viewport maps a coordinate c
+// to the window coordinate c + 128 exactly, so corners come back unrounded.
+constexpr float kMeio = 128.0f;
+
+}  // namespace
+
+class TesteFuncoesCubo : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void cuboDaCena();
+    void caixas_data();
+    void caixas();
+    void arestasNulas();
+
+private:
+    std::vector<TPoligono> Desenha(long double cx, long double cy, long double cz,
+                                   long double sx, long double sy, long double sz);
+
+    QOpenGLContext contexto_;
+    QOffscreenSurface superficie_;
+};
+
+void TesteFuncoesCubo::initTestCase()
+{
+    contexto_.setFormat(TOGLView::FormatoPedido());
+    superficie_.setFormat(TOGLView::FormatoPedido());
+    superficie_.create();
+    if (!contexto_.create() || contexto_.isOpenGLES() || !contexto_.makeCurrent(&superficie_))
+        QSKIP("No desktop OpenGL context can be had here, so there is nothing to draw into.");
+}
+
+void TesteFuncoesCubo::cleanupTestCase()
+{
+    contexto_.doneCurrent();
+}
+
+std::vector<TPoligono> TesteFuncoesCubo::Desenha(long double cx, long double cy, long double cz,
+                                                 long double sx, long double sy, long double sz)
+{
+    glViewport(0, 0, 256, 256);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-kMeio, kMeio, -kMeio, kMeio, -kMeio, kMeio);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+
+    std::vector<GLfloat> buffer(4096);
+    glFeedbackBuffer(GLsizei(buffer.size()), GL_3D_COLOR, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    DesenhaCubo(cx, cy, cz, sx, sy, sz);
+    const GLint usados = glRenderMode(GL_RENDER);
+
+    std::vector<TPoligono> poligonos;
+    for (GLint i = 0; i < usados;) {
+        const auto marca = GLint(buffer[i++]);
+        if (marca != GL_POLYGON_TOKEN) {
+            qWarning("unexpected feedback token %d", marca);
+            return {};
+        }
+        const auto n = GLint(buffer[i++]);
+        for (GLint k = 0; k < n; ++k, i += 7) {
+            // Window z is (1 - z / 128) / 2 for this box: undo it.
+            const TVertice v{buffer[i] - kMeio, buffer[i + 1] - kMeio, (1.0f - 2.0f * buffer[i + 2]) * kMeio,
+                             buffer[i + 3], buffer[i + 4], buffer[i + 5]};
+            const bool mesmaFace = !poligonos.empty() && poligonos.back().front().r == v.r
+                                && poligonos.back().front().g == v.g && poligonos.back().front().b == v.b;
+            if (!mesmaFace)
+                poligonos.emplace_back();
+            if (std::find(poligonos.back().begin(), poligonos.back().end(), v) == poligonos.back().end())
+                poligonos.back().push_back(v);
+        }
+    }
+    return poligonos;
+}
+
+void TesteFuncoesCubo::cuboDaCena()
+{
+    const auto poligonos = Desenha(0, 0, 0, 20, 20, 20);
+    QCOMPARE(int(poligonos.size()), 6);
+
+    // In draw order: back, front, top, bottom, right, left; each is a whole face
+    // (four corners on its plane), drawn in its colour.
+    struct {
+        int eixo;
+        float lado;
+        float cor[3];
+    } const faces[] = {
+        {2, -10, {0.0f, 0.6f, 0.9f}}, {2, 10, {0.9f, 0.6f, 0.0f}}, {1, 10, {0.9f, 0.0f, 0.6f}},
+        {1, -10, {0.5f, 0.5f, 0.5f}}, {0, 10, {0.9f, 0.0f, 0.0f}}, {0, -10, {0.0f, 0.9f, 0.6f}},
+    };
+    for (int f = 0; f < 6; ++f) {
+        const TPoligono& p = poligonos[f];
+        QCOMPARE(int(p.size()), 4);
+        for (const TVertice& v : p) {
+            const float c[3] = {v.x, v.y, v.z};
+            for (float coordenada : c)
+                QVERIFY(coordenada == 10.0f || coordenada == -10.0f);
+            QCOMPARE(c[faces[f].eixo], faces[f].lado);
+            QCOMPARE(v.r, faces[f].cor[0]);
+            QCOMPARE(v.g, faces[f].cor[1]);
+            QCOMPARE(v.b, faces[f].cor[2]);
+        }
+    }
+
+    // The routine leaves the left face's colour and normal current.
+    GLfloat cor[4], normal[3];
+    glGetFloatv(GL_CURRENT_COLOR, cor);
+    glGetFloatv(GL_CURRENT_NORMAL, normal);
+    QCOMPARE(cor[0], 0.0f);
+    QCOMPARE(cor[1], 0.9f);
+    QCOMPARE(cor[2], 0.6f);
+    QCOMPARE(normal[0], -1.0f);
+    QCOMPARE(normal[1], 0.0f);
+    QCOMPARE(normal[2], 0.0f);
+    QCOMPARE(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+void TesteFuncoesCubo::caixas_data()
+{
+    QTest::addColumn<QList<double>>("argumentos");
+    QTest::addColumn<QList<double>>("limites");  // x0 x1 y0 y1 z0 z1
+
+    QTest::newRow("centre (1, 2, 3), edges (2, 4, 6)")
+        << QList<double>{1, 2, 3, 2, 4, 6} << QList<double>{0, 2, 0, 4, 0, 6};
+    QTest::newRow("centre (2, 4, 6), edges (1, 2, 3)")
+        << QList<double>{2, 4, 6, 1, 2, 3} << QList<double>{1.5, 2.5, 3, 5, 4.5, 7.5};
+    QTest::newRow("off-centre flat box")
+        << QList<double>{-5, 0, 5, 10, 0.5, 2} << QList<double>{-10, 0, -0.25, 0.25, 4, 6};
+}
+
+void TesteFuncoesCubo::caixas()
+{
+    QFETCH(QList<double>, argumentos);
+    QFETCH(QList<double>, limites);
+    const auto poligonos = Desenha(argumentos[0], argumentos[1], argumentos[2],
+                                   argumentos[3], argumentos[4], argumentos[5]);
+    QCOMPARE(int(poligonos.size()), 6);
+    QSet<QString> cantos;
+    for (const TPoligono& p : poligonos)
+        for (const TVertice& v : p) {
+            QVERIFY(v.x == float(limites[0]) || v.x == float(limites[1]));
+            QVERIFY(v.y == float(limites[2]) || v.y == float(limites[3]));
+            QVERIFY(v.z == float(limites[4]) || v.z == float(limites[5]));
+            cantos.insert(QStringLiteral("%1 %2 %3").arg(v.x).arg(v.y).arg(v.z));
+        }
+    QCOMPARE(cantos.size(), 8);
+}
+
+void TesteFuncoesCubo::arestasNulas()
+{
+    // A box with no extent is six degenerate polygons: drawn without failing.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DesenhaCubo(0, 0, 0, 0, 0, 0);
+    DesenhaCubo(3, -4, 5, 0, 10, 0);
+    glFinish();
+    QCOMPARE(glGetError(), GLenum(GL_NO_ERROR));
+    for (const TPoligono& p : Desenha(3, -4, 5, 0, 0, 0))
+        for (const TVertice& v : p)
+            QVERIFY(v.x == 3 && v.y == -4 && v.z == 5);
+}
+
+QTEST_MAIN(TesteFuncoesCubo)
+#include "tst_funcoescubo.moc"

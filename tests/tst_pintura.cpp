@@ -1,0 +1,273 @@
+// What the two views paint: the lit cube from each camera, the faces each
+// one sees, the white sight triangle, and the view's own behaviour (a view
+// without a camera, merged repaint requests).
+#include "Remocao.h"
+
+#include "apoio.h"
+#include "cena.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+
+namespace {
+
+enum class Vista { Cena, Observador };
+
+TOGLView* VistaDe(TFormRemocao& j, Vista v)
+{
+    return v == Vista::Cena ? j.GL1 : j.GL2;
+}
+
+TVistaEsperada Esperada(TFormRemocao& j, Vista v, const QImage& quadro)
+{
+    TOGLView* vista = VistaDe(j, v);
+    return TVistaEsperada::De(*vista->Camera(), float(j.SpinAngulo->Value()), quadro.size(), vista->size());
+}
+
+// Makes an analysis happen, then chooses no face: the views show the bare cube.
+void SoOCubo(TFormRemocao& j)
+{
+    j.SpinAngulo->SetText(j.SpinAngulo->Text() + QString());  // no change yet
+    j.VerificaFaceAnalisada();
+    j.ComboFace->lineEdit()->selectAll();
+    QTest::keyClicks(j.ComboFace->lineEdit(), "x");
+}
+
+int ContaPixels(const QImage& quadro, const std::function<bool(QRgb)>& teste)
+{
+    int n = 0;
+    for (int y = 0; y < quadro.height(); ++y)
+        for (int x = 0; x < quadro.width(); ++x)
+            n += teste(quadro.pixel(x, y));
+    return n;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Vista)
+
+class TestePintura : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void facesVisiveis_data();
+    void facesVisiveis();
+    void trianguloBranco_data();
+    void trianguloBranco();
+    void semTrianguloSemFace();
+    void quadroEmResolucaoDoDispositivo();
+    void vistaSemCamera();
+    void pedidosDeRepinturaSeJuntam();
+
+private:
+    TFormRemocao* janela_ = nullptr;
+};
+
+void TestePintura::initTestCase()
+{
+    ConfiguraPontoFlutuante();
+}
+
+void TestePintura::init()
+{
+    janela_ = new TFormRemocao;
+    QVERIFY(MostraEAtiva(janela_));
+    if (!janela_->GL1->TemContexto() || !janela_->GL2->TemContexto())
+        QSKIP("No OpenGL context on this display: nothing to look at.");
+}
+
+void TestePintura::cleanup()
+{
+    delete janela_;
+    janela_ = nullptr;
+}
+
+void TestePintura::facesVisiveis_data()
+{
+    QTest::addColumn<Vista>("vista");
+    QTest::addColumn<int>("angulo");
+    QTest::addColumn<QStringList>("vistas");
+
+    QTest::newRow("scene view at 0") << Vista::Cena << 0 << QStringList{"Face Amarela", "Face Rosa"};
+    QTest::newRow("scene view at 90") << Vista::Cena << 90 << QStringList{"Face Verde", "Face Rosa"};
+    QTest::newRow("scene view at 180") << Vista::Cena << 180 << QStringList{"Face Azul", "Face Rosa"};
+    QTest::newRow("scene view at -90") << Vista::Cena << -90 << QStringList{"Face Vermelha", "Face Rosa"};
+    QTest::newRow("observer's view at 0") << Vista::Observador << 0
+                                          << QStringList{"Face Azul", "Face Vermelha", "Face Rosa"};
+    QTest::newRow("observer's view at 90") << Vista::Observador << 90
+                                           << QStringList{"Face Amarela", "Face Vermelha", "Face Rosa"};
+}
+
+void TestePintura::facesVisiveis()
+{
+    QFETCH(Vista, vista);
+    QFETCH(int, angulo);
+    QFETCH(QStringList, vistas);
+    TFormRemocao& j = *janela_;
+    j.SpinAngulo->SetValue(angulo);
+    SoOCubo(j);
+    const QImage quadro = VistaDe(j, vista)->GrabFrame();
+    QVERIFY(!quadro.isNull());
+    const TVistaEsperada esperada = Esperada(j, vista, quadro);
+
+    for (const TFaceEsperada& face : FacesEsperadas()) {
+        const TFaixaCor faixa = TFaixaCor::DaFace(face);
+        const bool vista = esperada.VeAFace(face);
+        QCOMPARE(vista, vistas.contains(QString::fromUtf8(face.nome)));
+        if (!vista) {
+            // Hidden by the depth test, not painted over the faces in front.
+            QVERIFY2(ContaPixels(quadro, [&](QRgb p) { return faixa.Contem(p, 1); }) == 0, face.nome);
+            continue;
+        }
+        int sondados = 0;
+        for (const auto& [u, v] : {std::pair{0.5f, 0.5f}, {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}}) {
+            const auto ponto = esperada.NaTela(PontoNaFace(face, u, v));
+            QVERIFY(ponto);
+            const QPoint pixel = ponto->toPoint();
+            if (!quadro.rect().adjusted(2, 2, -2, -2).contains(pixel))
+                continue;
+            const QRgb cor = quadro.pixel(pixel);
+            QVERIFY2(faixa.Contem(cor), qPrintable(QStringLiteral("%1 at (%2, %3) shows %4")
+                                                       .arg(face.nome).arg(u).arg(v)
+                                                       .arg(QColor(cor).name())));
+            ++sondados;
+        }
+        QVERIFY2(sondados > 0, face.nome);
+    }
+    // The background stays black in the corners.
+    QCOMPARE(quadro.pixel(1, 1) & 0xffffff, 0u);
+}
+
+void TestePintura::trianguloBranco_data()
+{
+    QTest::addColumn<int>("face");  // -1: before any analysis (the start-up triangle)
+    QTest::addColumn<QVector3D>("observador");
+    QTest::addColumn<int>("angulo");
+    QTest::addColumn<QVector3D>("canto");
+    QTest::addColumn<QVector3D>("ponta");
+
+    QTest::newRow("start-up triangle") << -1 << QVector3D(20, 20, -20) << 0
+                                       << QVector3D(10, 10, -10) << QVector3D(10, 20, -10);
+    QTest::newRow("Face Amarela from in front") << 0 << QVector3D(20, 20, 40) << 0
+                                                << QVector3D(-10, -10, 10) << QVector3D(-10, -10, 20);
+    QTest::newRow("Face Verde from the left") << 2 << QVector3D(-40, 0, 0) << 0
+                                              << QVector3D(-10, 10, 10) << QVector3D(-20, 10, 10);
+    QTest::newRow("Face Amarela turned a quarter") << 0 << QVector3D(20, 20, 40) << 90
+                                                   << QVector3D(-10, -10, 10) << QVector3D(-10, -10, 20);
+    QTest::newRow("Face Vermelha turned half") << 3 << QVector3D(30, 0, 10) << 180
+                                               << QVector3D(10, 10, -10) << QVector3D(20, 10, -10);
+    QTest::newRow("Face Rosa from above") << 4 << QVector3D(0, 40, 10) << 0
+                                          << QVector3D(10, 10, -10) << QVector3D(10, 20, -10);
+}
+
+void TestePintura::trianguloBranco()
+{
+    QFETCH(int, face);
+    QFETCH(QVector3D, observador);
+    QFETCH(int, angulo);
+    QFETCH(QVector3D, canto);
+    QFETCH(QVector3D, ponta);
+    TFormRemocao& j = *janela_;
+
+    j.SpinX->SetValue(int(observador.x()));
+    j.SpinY->SetValue(int(observador.y()));
+    j.SpinZ->SetValue(int(observador.z()));
+    j.SpinAngulo->SetValue(angulo);
+    if (face >= 0) {
+        j.ComboFace->SetItemIndex(face);
+        j.VerificaFaceAnalisada();
+    } else {
+        QVERIFY(!j.FaceAnalisada);
+    }
+    const QImage quadro = j.GL1->GrabFrame();
+    const TVistaEsperada esperada = Esperada(j, Vista::Cena, quadro);
+
+    // The middle of the triangle, and a point nearer its corner: white wherever the cube leaves them in sight.
+    int sondados = 0;
+    for (const QVector3D pesos : {QVector3D(1, 1, 1) / 3, QVector3D(0.5f, 0.3f, 0.2f)}) {
+        const QVector3D ponto = canto * pesos.x() + ponta * pesos.y() + observador * pesos.z();
+        if (esperada.CuboEsconde(ponto))
+            continue;
+        const auto pixel = esperada.NaTela(ponto);
+        QVERIFY(pixel && quadro.rect().contains(pixel->toPoint()));
+        QVERIFY2(EBranco(quadro.pixel(pixel->toPoint())),
+                 qPrintable(QColor(quadro.pixel(pixel->toPoint())).name()));
+        ++sondados;
+    }
+    QVERIFY(sondados > 0);
+}
+
+void TestePintura::semTrianguloSemFace()
+{
+    TFormRemocao& j = *janela_;
+    QVERIFY(ContaPixels(j.GL1->GrabFrame(), EBranco) > 0);  // the start-up triangle
+    SoOCubo(j);
+    QVERIFY(j.FaceAnalisada);
+    QCOMPARE(j.ComboFace->ItemIndex(), -1);
+    QCOMPARE(ContaPixels(j.GL1->GrabFrame(), EBranco), 0);
+    QCOMPARE(ContaPixels(j.GL2->GrabFrame(), EBranco), 0);
+}
+
+void TestePintura::quadroEmResolucaoDoDispositivo()
+{
+    for (TOGLView* vista : {janela_->GL1, janela_->GL2}) {
+        const QImage quadro = vista->GrabFrame();
+        QCOMPARE(quadro.size(), vista->size() * vista->devicePixelRatio());
+        // The cube fills the middle of the frame whatever the pixel density.
+        QVERIFY((quadro.pixel(quadro.width() / 2, quadro.height() / 2) & 0xffffff) != 0);
+    }
+}
+
+void TestePintura::vistaSemCamera()
+{
+    TOGLView vista;
+    vista.resize(64, 48);
+    vista.SetBackgroundColor(QColor(10, 20, 30));
+    QSignalSpy pintou(&vista, &TOGLView::OnPaint);
+    QVERIFY(MostraEAtiva(&vista));
+    QVERIFY(vista.TemContexto());
+    const QImage quadro = vista.GrabFrame();
+    QCOMPARE(ContaPixels(quadro, [](QRgb p) { return (p & 0xffffff) != 0x0a141e; }), 0);
+    QCOMPARE(pintou.count(), 0);
+
+    TOGLCamera camera;
+    vista.SetCamera(&camera);
+    QTRY_VERIFY(pintou.count() > 0);
+    QCOMPARE(pintou.first().first().value<QObject*>(), &vista);
+}
+
+void TestePintura::pedidosDeRepinturaSeJuntam()
+{
+    TFormRemocao& j = *janela_;
+    QSignalSpy pintou1(j.GL1, &TOGLView::OnPaint);
+    QSignalSpy pintou2(j.GL2, &TOGLView::OnPaint);
+    QSignalSpy mudou(j.CameraObs, &TOGLCamera::Changed);
+    QTest::qWait(50);
+    pintou1.clear();
+    pintou2.clear();
+
+    // A face choice asks each view twice: one paint each, later, from the event loop.
+    j.ComboFace->setFocus();
+    QTest::keyClick(j.ComboFace, Qt::Key_Down);
+    QCOMPARE(pintou1.count(), 0);
+    QTRY_COMPARE(pintou1.count(), 1);
+    QTRY_COMPARE(pintou2.count(), 1);
+    QTest::qWait(100);
+    QCOMPARE(pintou1.count(), 1);
+    QCOMPARE(pintou2.count(), 1);
+
+    // Writing a camera coordinate it already has changes nothing; a new one repaints its view.
+    j.CameraObs->Position.X = 20.0f;
+    QCOMPARE(mudou.count(), 0);
+    j.CameraObs->Position.X = 21.0f;
+    QCOMPARE(mudou.count(), 1);
+    QTRY_COMPARE(pintou2.count(), 2);
+    QTest::qWait(100);
+    QCOMPARE(pintou1.count(), 1);  // the scene view does not use that camera
+}
+
+QTEST_MAIN(TestePintura)
+#include "tst_pintura.moc"

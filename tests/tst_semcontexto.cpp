@@ -1,0 +1,53 @@
+// A display without OpenGL: the views show nothing and never call their paint
+// event, and the rest of the window works on. CTest runs this with Qt's X11
+// OpenGL integration switched off, so no context can be had at all.
+#include "Remocao.h"
+
+#include "apoio.h"
+
+#include <QSignalSpy>
+
+class TesteSemContexto : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void janelaFuncionaSemOpenGL();
+};
+
+void TesteSemContexto::initTestCase()
+{
+    ConfiguraPontoFlutuante();
+    // Without the switch this would test nothing: say so instead of passing.
+    QVERIFY2(!TOGLView::OpenGLDisponivel(), "OpenGL is available: run with QT_XCB_GL_INTEGRATION=none");
+}
+
+void TesteSemContexto::janelaFuncionaSemOpenGL()
+{
+    TFormRemocao janela;
+    QSignalSpy pintou1(janela.GL1, &TOGLView::OnPaint);
+    QSignalSpy pintou2(janela.GL2, &TOGLView::OnPaint);
+    QVERIFY(MostraEAtiva(&janela));
+
+    for (TOGLView* vista : {janela.GL1, janela.GL2}) {
+        QVERIFY(!vista->TemContexto());
+        QVERIFY(vista->GrabFrame().isNull());
+        vista->Invalidate();
+    }
+    QVERIFY(!janela.grab().isNull());
+
+    // The analysis and the status text go on.
+    janela.ComboFace->setFocus();
+    QTest::keyClick(janela.ComboFace, Qt::Key_Down);  // Face Cinza, not seen from the start point
+    QCOMPARE(janela.ComboFace->ItemIndex(), 5);
+    QCOMPARE(janela.StatusBar1->SimpleText(), QStringLiteral("A face é invisível!"));
+    janela.SpinY->SetText("-30");
+    janela.SpinAngulo->SetText("45");
+    QCOMPARE(janela.StatusBar1->SimpleText(), QStringLiteral("A face é visível!"));
+
+    QTest::qWait(100);
+    QCOMPARE(pintou1.count(), 0);
+    QCOMPARE(pintou2.count(), 0);
+}
+
+QTEST_MAIN(TesteSemContexto)
+#include "tst_semcontexto.moc"
