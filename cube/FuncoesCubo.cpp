@@ -1,6 +1,10 @@
 #include "FuncoesCubo.h"
 
+#include "geometria.h"
+
 #include <GL/gl.h>
+
+#include <cmath>
 
 namespace {
 
@@ -24,6 +28,27 @@ constexpr TFaceCubo kFacesCubo[] = {
     {{0.0f, 0.9f, 0.6f}, {-1, 0, 0}, {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}},    // left
 };
 
+// 1/pi to the 64-bit significand of the extended type.
+constexpr long double kUmSobrePi = 0.318309886183790671537767526745028724L;
+
+// arcsin of a ratio that rounding may have pushed just past -1 or 1.
+long double ArcoSenoLimitado(long double razao)
+{
+    if (razao < -1)
+        return std::asin(-1.0L);
+    if (razao > 1)
+        return std::asin(1.0L);
+    return std::asin(razao);
+}
+
+// Radians to whole degrees: times 180, then times 1/pi, then to the nearest
+// whole number with ties to even (the rounding mode the program runs with).
+std::int32_t EmGrausInteiros(long double radianos)
+{
+    const long double graus = (radianos * 180.0L) * kUmSobrePi;
+    return static_cast<std::int32_t>(std::lrint(graus));
+}
+
 }  // namespace
 
 void DesenhaCubo(long double cx, long double cy, long double cz,
@@ -41,4 +66,27 @@ void DesenhaCubo(long double cx, long double cy, long double cz,
             glVertex3f(x[c.x], y[c.y], z[c.z]);
         glEnd();
     }
+}
+
+void CalculaAngulos(std::int32_t& AnguloY, std::int32_t& AnguloX,
+                    long double x1, long double y1, long double z1,
+                    long double x2, long double y2, long double z2)
+{
+    // The line of sight is kept as six-byte reals: every use below reads those.
+    const TVetor V = VetorEntrePontos(x1, y1, z1, x2, y2, z2);
+    const long double d = Distancia(x1, y1, z1, x2, y2, z2);
+    if (d == 0)
+        return;
+
+    const long double elevacao = ArcoSenoLimitado(V.Y / d);
+    // cos(elevacao) * d is the horizontal length of the line of sight.
+    const long double giro = ArcoSenoLimitado(V.X / (std::cos(elevacao) * d));
+
+    AnguloY = EmGrausInteiros(giro);
+    AnguloX = EmGrausInteiros(elevacao);
+
+    // arcsin only gives the front half: a target towards +z lies behind a camera
+    // with no turn, so the turn goes to the other side of 180 degrees.
+    if (V.Z > 0)
+        AnguloY = V.X > 0 ? 180 - AnguloY : -180 - AnguloY;
 }

@@ -1,4 +1,4 @@
-// FuncoesCubo: the cube the program is about.
+// FuncoesCubo: the cube the program is about, and how a camera is aimed at it.
 //
 // DesenhaCubo draws an axis-aligned box with its six coloured faces into the
 // current OpenGL context, with immediate mode: per face, the colour, then one
@@ -15,6 +15,17 @@
 // It leaves the current colour and normal at those of the left face.
 #pragma once
 
+#include <cstdint>
+
 // Centre (cx, cy, cz), then the edge lengths along x, y and z.
 void DesenhaCubo(long double cx, long double cy, long double cz,
                  long double sx, long double sy, long double sz);
+
+// The two whole-degree angles that aim a camera standing at (x1, y1, z1) at
+// (x2, y2, z2): AnguloY, the turn about the vertical axis (-180 ... 180), and
+// AnguloX, the elevation of the line of sight (-90 ... 90, negative looking
+// down). A view camera with rotation (-AnguloX, AnguloY, 0) looks at the
+// target. When the two points coincide neither result is written.
+void CalculaAngulos(std::int32_t& AnguloY, std::int32_t& AnguloX,
+                    long double x1, long double y1, long double z1,
+                    long double x2, long double y2, long double z2);

@@ -148,6 +148,27 @@ void TFormRemocao::SpinAnguloChange(QObject* /*Sender*/)
     VerificaFaceAnalisada();
 }
 
+void TFormRemocao::SpinXChange(QObject* /*Sender*/)
+{
+    CameraObs->Position.X = GLfloat(SpinX->Value());
+    CameraObs->Position.Y = GLfloat(SpinY->Value());
+    CameraObs->Position.Z = GLfloat(SpinZ->Value());
+
+    // An observer at the cube's centre has no direction to look in: the
+    // camera then keeps the rotation it had.
+    std::int32_t anguloY = std::int32_t(CameraObs->Rotation.Y);
+    std::int32_t anguloX = -std::int32_t(CameraObs->Rotation.X);
+    CalculaAngulos(anguloY, anguloX, CameraObs->Position.X, CameraObs->Position.Y, CameraObs->Position.Z,
+                   0, 0, 0);
+    CameraObs->Rotation.X = GLfloat(-anguloX);
+    CameraObs->Rotation.Y = GLfloat(anguloY);
+    CameraObs->Rotation.Z = 0.0f;
+
+    GL1->Invalidate();
+    GL2->Invalidate();
+    VerificaFaceAnalisada();
+}
+
 void TFormRemocao::GL1Paint(QObject* /*Sender*/)
 {
     // The scene angle turns everything drawn after it about the vertical axis;

@@ -36,6 +36,8 @@ public:
 public slots:
     void ComboFaceChange(QObject* Sender);
     void SpinAnguloChange(QObject* Sender);
+    // Any observer field: moves and aims the observer camera, repaints, analyses again.
+    void SpinXChange(QObject* Sender);
     // Paints either view: the scene turned by the scene angle, lit, the cube and the sight triangle.
     void GL1Paint(QObject* Sender);
 

@@ -16,4 +16,5 @@ captura() {
 
 mkdir -p docs
 captura docs/janela-inicial.png
-echo "Wrote docs/janela-inicial.png"
+captura docs/janela-face-verde.png -30 15 25 "Face Verde" 30
+echo "Wrote docs/janela-inicial.png and docs/janela-face-verde.png"

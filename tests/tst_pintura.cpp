@@ -88,25 +88,40 @@ void TestePintura::cleanup()
 void TestePintura::facesVisiveis_data()
 {
     QTest::addColumn<Vista>("vista");
+    QTest::addColumn<QVector3D>("observador");
     QTest::addColumn<int>("angulo");
     QTest::addColumn<QStringList>("vistas");
 
-    QTest::newRow("scene view at 0") << Vista::Cena << 0 << QStringList{"Face Amarela", "Face Rosa"};
-    QTest::newRow("scene view at 90") << Vista::Cena << 90 << QStringList{"Face Verde", "Face Rosa"};
-    QTest::newRow("scene view at 180") << Vista::Cena << 180 << QStringList{"Face Azul", "Face Rosa"};
-    QTest::newRow("scene view at -90") << Vista::Cena << -90 << QStringList{"Face Vermelha", "Face Rosa"};
-    QTest::newRow("observer's view at 0") << Vista::Observador << 0
+    const QVector3D inicio(20, 20, -20);
+    QTest::newRow("scene view at 0") << Vista::Cena << inicio << 0 << QStringList{"Face Amarela", "Face Rosa"};
+    QTest::newRow("scene view at 90") << Vista::Cena << inicio << 90 << QStringList{"Face Verde", "Face Rosa"};
+    QTest::newRow("scene view at 180") << Vista::Cena << inicio << 180 << QStringList{"Face Azul", "Face Rosa"};
+    QTest::newRow("scene view at -90") << Vista::Cena << inicio << -90 << QStringList{"Face Vermelha", "Face Rosa"};
+    QTest::newRow("observer's view at 0") << Vista::Observador << inicio << 0
                                           << QStringList{"Face Azul", "Face Vermelha", "Face Rosa"};
-    QTest::newRow("observer's view at 90") << Vista::Observador << 90
+    QTest::newRow("observer's view at 90") << Vista::Observador << inicio << 90
                                            << QStringList{"Face Amarela", "Face Vermelha", "Face Rosa"};
+    // The observer moves: the camera follows and aims at the centre.
+    QTest::newRow("observer in front, left, above") << Vista::Observador << QVector3D(-30, 25, 25) << 0
+                                                    << QStringList{"Face Amarela", "Face Verde", "Face Rosa"};
+    QTest::newRow("observer straight below") << Vista::Observador << QVector3D(0, -40, 0) << 0
+                                             << QStringList{"Face Cinza"};
+    QTest::newRow("observer behind on the right, level") << Vista::Observador << QVector3D(15, 0, -35) << 0
+                                                         << QStringList{"Face Azul", "Face Vermelha"};
+    QTest::newRow("observer far away") << Vista::Observador << QVector3D(300, -200, 100) << 0
+                                       << QStringList{"Face Amarela", "Face Vermelha", "Face Cinza"};
 }
 
 void TestePintura::facesVisiveis()
 {
     QFETCH(Vista, vista);
+    QFETCH(QVector3D, observador);
     QFETCH(int, angulo);
     QFETCH(QStringList, vistas);
     TFormRemocao& j = *janela_;
+    j.SpinX->SetValue(int(observador.x()));
+    j.SpinY->SetValue(int(observador.y()));
+    j.SpinZ->SetValue(int(observador.z()));
     j.SpinAngulo->SetValue(angulo);
     SoOCubo(j);
     const QImage quadro = VistaDe(j, vista)->GrabFrame();
@@ -118,8 +133,9 @@ void TestePintura::facesVisiveis()
         const bool vista = esperada.VeAFace(face);
         QCOMPARE(vista, vistas.contains(QString::fromUtf8(face.nome)));
         if (!vista) {
-            // Hidden by the depth test, not painted over the faces in front.
-            QVERIFY2(ContaPixels(quadro, [&](QRgb p) { return faixa.Contem(p, 1); }) == 0, face.nome);
+            // Hidden by the depth test, not painted over the faces in front: at
+            // most a stray pixel where its edge meets a visible face's edge.
+            QVERIFY2(ContaPixels(quadro, [&](QRgb p) { return faixa.Contem(p, 1); }) <= 4, face.nome);
             continue;
         }
         int sondados = 0;
@@ -137,7 +153,11 @@ void TestePintura::facesVisiveis()
         }
         QVERIFY2(sondados > 0, face.nome);
     }
-    // The background stays black in the corners.
+    // The cube is in the middle of the frame, on a black background.
+    const QRgb meio = quadro.pixel(quadro.width() / 2, quadro.height() / 2);
+    QVERIFY2(std::any_of(FacesEsperadas().begin(), FacesEsperadas().end(),
+                         [&](const TFaceEsperada& f) { return esperada.VeAFace(f) && TFaixaCor::DaFace(f).Contem(meio); }),
+             qPrintable(QColor(meio).name()));
     QCOMPARE(quadro.pixel(1, 1) & 0xffffff, 0u);
 }
 

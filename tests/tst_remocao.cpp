@@ -50,6 +50,13 @@ private slots:
     void indiceDoCodigoNaoDisparaMudanca();
     void anguloDaCenaAnalisaSemMudarTexto();
 
+    void estradaDeUmEvento();
+    void observadorMiraOCentro_data();
+    void observadorMiraOCentro();
+    void observadorNoCentroMantemRotacao();
+    void digitarMenosVinteRodaTresVezes();
+    void mesmoValorRenovaVeredito();
+
 private:
     TFormRemocao* janela_ = nullptr;
 };
@@ -441,6 +448,138 @@ void TesteRemocao::anguloDaCenaAnalisaSemMudarTexto()
     QCOMPARE(Componentes(j.Visada), (QList<double>{30, 10, -10}));
     QCOMPARE(double(ProdutoEscalar(j.Normal, j.Visada)), 10.0);
     QCOMPARE(j.StatusBar1->SimpleText(), kVisivel);
+}
+
+namespace {
+
+QList<float> Posicao(const TOGLCamera* c)
+{
+    return {c->Position.X, c->Position.Y, c->Position.Z};
+}
+
+QList<float> Rotacao(const TOGLCamera* c)
+{
+    return {c->Rotation.X, c->Rotation.Y, c->Rotation.Z};
+}
+
+// Replaces a field's text by typing, as a user would.
+void Digita(TSpinEdit* campo, const QString& texto)
+{
+    campo->Editor()->selectAll();
+    if (texto.isEmpty())
+        QTest::keyClick(campo->Editor(), Qt::Key_Delete);
+    QTest::keyClicks(campo->Editor(), texto);
+}
+
+}  // namespace
+
+void TesteRemocao::estradaDeUmEvento()
+{
+    TFormRemocao& j = *janela_;
+    j.ComboFace->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(j.ComboFace, Qt::Key_Up);
+    QCOMPARE(j.ComboFace->currentText(), QStringLiteral("Face Amarela"));
+    QCOMPARE(j.StatusBar1->SimpleText(), kInvisivel);
+
+    QSignalSpy pintou1(j.GL1, &TOGLView::OnPaint);
+    QSignalSpy pintou2(j.GL2, &TOGLView::OnPaint);
+    QTest::qWait(50);
+    pintou1.clear();
+    pintou2.clear();
+    Digita(j.SpinZ, "15");
+    QCOMPARE(j.SpinZ->Value(), 15);
+
+    QCOMPARE(Posicao(j.CameraObs), (QList<float>{20, 20, 15}));
+    QCOMPARE(Rotacao(j.CameraObs), (QList<float>{39, -53, 0}));
+    QCOMPARE(Componentes(j.Normal), (QList<double>{0, 0, 1}));
+    QCOMPARE(Componentes(j.Visada), (QList<double>{30, 30, 5}));
+    QCOMPARE(double(ProdutoEscalar(j.Normal, j.Visada)), 5.0);
+    QCOMPARE(j.StatusBar1->SimpleText(), kVisivel);
+    // The scene camera never moves.
+    QCOMPARE(Posicao(j.Camera1), (QList<float>{0, 20, 60}));
+    QCOMPARE(Rotacao(j.Camera1), (QList<float>{15, 0, 0}));
+    // Both views paint afterwards, from the event loop.
+    if (j.GL1->TemContexto()) {
+        QCOMPARE(pintou1.count(), 0);
+        QTRY_VERIFY(pintou1.count() >= 1 && pintou2.count() >= 1);
+    }
+}
+
+void TesteRemocao::observadorMiraOCentro_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<QList<float>>("rotacao");
+
+    QTest::newRow("front right above") << "20" << "20" << "20" << QList<float>{35, -45, 0};
+    QTest::newRow("straight behind") << "0" << "0" << "-30" << QList<float>{0, -180, 0};
+    QTest::newRow("straight above, looking down") << "0" << "30" << "0" << QList<float>{90, 0, 0};
+    QTest::newRow("start point again") << "20" << "20" << "-20" << QList<float>{35, -135, 0};
+    QTest::newRow("empty field counts as 0") << "" << "0" << "30" << QList<float>{0, 0, 0};
+    QTest::newRow("largest values") << "2147483647" << "2147483647" << "2147483647" << QList<float>{35, -45, 0};
+}
+
+void TesteRemocao::observadorMiraOCentro()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, z);
+    QFETCH(QList<float>, rotacao);
+    TFormRemocao& j = *janela_;
+    Digita(j.SpinX, x);
+    Digita(j.SpinY, y);
+    Digita(j.SpinZ, z);
+    QCOMPARE(Posicao(j.CameraObs),
+             (QList<float>{float(j.SpinX->Value()), float(j.SpinY->Value()), float(j.SpinZ->Value())}));
+    QCOMPARE(Rotacao(j.CameraObs), rotacao);
+}
+
+void TesteRemocao::observadorNoCentroMantemRotacao()
+{
+    TFormRemocao& j = *janela_;
+    Digita(j.SpinX, "0");
+    Digita(j.SpinY, "0");
+    QCOMPARE(Rotacao(j.CameraObs), (QList<float>{0, -180, 0}));
+    j.ComboFace->SetItemIndex(0);
+    Digita(j.SpinZ, "0");
+    QCOMPARE(Posicao(j.CameraObs), (QList<float>{0, 0, 0}));
+    QCOMPARE(Rotacao(j.CameraObs), (QList<float>{0, -180, 0}));
+    // The rest of the sequence still runs: the observer is behind the front face's plane.
+    QCOMPARE(Componentes(j.Visada), (QList<double>{10, 10, -10}));
+    QCOMPARE(j.StatusBar1->SimpleText(), kInvisivel);
+}
+
+void TesteRemocao::digitarMenosVinteRodaTresVezes()
+{
+    TFormRemocao& j = *janela_;
+    j.SpinX->SetText(QString());
+    // Connected after the window's own handler, so it sees what that handler did.
+    QList<float> posicoes;
+    connect(j.SpinX, &TSpinEdit::OnChange, this, [&] { posicoes << j.CameraObs->Position.X; });
+    QTest::keyClicks(j.SpinX->Editor(), "-20");
+    QCOMPARE(posicoes, (QList<float>{0, -2, -20}));
+    QCOMPARE(Rotacao(j.CameraObs), (QList<float>{35, 135, 0}));
+}
+
+void TesteRemocao::mesmoValorRenovaVeredito()
+{
+    TFormRemocao& j = *janela_;
+    QSignalSpy mudou(j.CameraObs, &TOGLCamera::Changed);
+    QSignalSpy pintou2(j.GL2, &TOGLView::OnPaint);
+    QTest::qWait(50);
+    pintou2.clear();
+    j.SpinX->Editor()->home(false);
+    QTest::keyClicks(j.SpinX->Editor(), "0");
+    QCOMPARE(j.SpinX->Text(), QStringLiteral("020"));
+    // The camera is written with the values it has: it asks for nothing itself...
+    QCOMPARE(mudou.count(), 0);
+    // ...but the handler still ran the analysis and asked both views to repaint.
+    QVERIFY(j.FaceAnalisada);
+    QCOMPARE(Componentes(j.Visada), (QList<double>{30, 10, -10}));
+    if (j.GL2->TemContexto())
+        QTRY_COMPARE(pintou2.count(), 1);
 }
 
 QTEST_MAIN(TesteRemocao)
