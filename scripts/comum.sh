@@ -30,9 +30,9 @@ instala_pacotes() {
         fi
     fi
     echo "Installing the missing Debian packages: ${faltam[*]}"
-    if ! { "${como[@]}" apt-get update -qq &&
+    if ! { "${como[@]}" apt-get -o DPkg::Lock::Timeout=300 update -qq &&
            "${como[@]}" env DEBIAN_FRONTEND=noninteractive \
-               apt-get install -y -qq --no-install-recommends "${faltam[@]}"; }; then
+               apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends "${faltam[@]}"; }; then
         echo "Could not install: ${faltam[*]}" >&2
         echo "Install them by hand with: apt-get install --no-install-recommends ${faltam[*]}" >&2
         exit 1
