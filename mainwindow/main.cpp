@@ -11,7 +11,7 @@
 int main(int argc, char* argv[])
 {
     ConfiguraPontoFlutuante();
-    TOGLView::PreparaFormatoPadrao();
+    TOGLView::PreparaAplicacao();
     QApplication aplicacao(argc, argv);
     TFormRemocao FormRemocao;
     FormRemocao.show();

@@ -2,6 +2,7 @@
 
 #include "oglcamera.h"
 
+#include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 
@@ -75,14 +76,20 @@ QSurfaceFormat TOGLView::FormatoPedido()
     return formato;
 }
 
-void TOGLView::PreparaFormatoPadrao()
+void TOGLView::PreparaAplicacao()
 {
-    QSurfaceFormat::setDefaultFormat(FormatoPedido());
+    // Qt then makes, while the application starts, one context that every
+    // view shares: whether the display has OpenGL is known from it, without
+    // loading the driver a second time.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 bool TOGLView::OpenGLDisponivel()
 {
     static const bool disponivel = [] {
+        if (const QOpenGLContext* comum = QOpenGLContext::globalShareContext())
+            return comum->isValid() && !comum->isOpenGLES();
+        // Started without PreparaAplicacao: ask the display directly.
         QOpenGLContext contexto;
         contexto.setFormat(FormatoPedido());
         return contexto.create() && !contexto.isOpenGLES();

@@ -71,8 +71,11 @@ public:
     // The format every view asks for: double-buffered RGBA with 24 colour bits,
     // a 32-bit depth buffer, a compatibility context in which immediate mode works.
     static QSurfaceFormat FormatoPedido();
-    // Makes FormatoPedido the application's default; call before QApplication exists.
-    static void PreparaFormatoPadrao();
+    // Has the views share one context that Qt makes at start-up, which also
+    // tells whether the display has OpenGL; call before QApplication exists.
+    // Only the views ask for FormatoPedido: the window's own composition
+    // needs no depth buffer.
+    static void PreparaAplicacao();
     // Whether this display can give the views an OpenGL context at all (asked once).
     static bool OpenGLDisponivel();
 

@@ -5,6 +5,8 @@
 PACOTES_PROGRAMA=(cmake make g++ qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev)
 # What the headless tests need on top: a virtual X server.
 PACOTES_TESTES=(xvfb xauth)
+# What the benchmark needs on top: callgrind, to count a frame's instructions.
+PACOTES_BANCADA=(valgrind)
 
 PASTA_BUILD=${PASTA_BUILD:-build}
 

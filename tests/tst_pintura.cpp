@@ -48,6 +48,10 @@ Q_DECLARE_METATYPE(Vista)
 
 class TestePintura : public QObject {
     Q_OBJECT
+public:
+    // Started as the program starts.
+    static void initMain() { TOGLView::PreparaAplicacao(); }
+
 private slots:
     void initTestCase();
     void init();

@@ -26,6 +26,10 @@ QList<double> Componentes(const TVetor& v)
 
 class TesteRemocao : public QObject {
     Q_OBJECT
+public:
+    // Started as the program starts.
+    static void initMain() { TOGLView::PreparaAplicacao(); }
+
 private slots:
     void initTestCase();
     void init();

@@ -9,6 +9,10 @@
 
 class TesteSemContexto : public QObject {
     Q_OBJECT
+public:
+    // Started as the program starts.
+    static void initMain() { TOGLView::PreparaAplicacao(); }
+
 private slots:
     void initTestCase();
     void janelaFuncionaSemOpenGL();

@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     ConfiguraPontoFlutuante();
-    TOGLView::PreparaFormatoPadrao();
+    TOGLView::PreparaAplicacao();
     QApplication aplicacao(argc, argv);
     TFormRemocao janela;
     janela.show();

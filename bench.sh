@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the benchmark headless: our
+# program against a bare Qt baseline, side by side. Pass --curto for a quick
+# smoke run. The last line printed is one JSON object with every figure.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/comum.sh
+
+instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}" "${PACOTES_BANCADA[@]}"
+compila bancada >&2
+
+# A fixed shader cache, warmed by the benchmark's first runs, for both programs alike.
+cache="$PASTA_BUILD/bench-cache"
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+mkdir -p "$cache"
+DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$runtime" XDG_CACHE_HOME="$(realpath "$cache")" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$PASTA_BUILD/bench/bancada" "$@"

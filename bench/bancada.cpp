@@ -1,0 +1,258 @@
+// bancada: runs our program and the bare baseline side by side, alternating
+// them (A B A B ...) so that drift of the machine falls on both alike, and
+// prints a table of medians and ratios; its last line is one JSON object.
+//
+//   bancada [--curto] [--apenas partida,quadro,memoria,instrucoes,latencia,seguidas]
+//
+// --curto is a quick smoke run: few repetitions, figures not meant to be quoted.
+// --apenas measures only the parts named (while working on one of them).
+#include "medida.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+using TFiguras = std::map<QString, double>;
+
+struct TExecucao {
+    TFiguras figuras;
+    qint64 inicioNs = 0;  // just before the process was started
+    bool ok = false;
+};
+
+QString gPasta;
+
+TExecucao Executa(const QString& programa, const QStringList& argumentos, const QStringList& antes = {},
+                  int limiteMs = 600000)
+{
+    QProcess processo;
+    processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QString comando = QDir(gPasta).filePath(programa);
+    QStringList tudo = argumentos;
+    if (!antes.isEmpty()) {
+        tudo = antes.mid(1) + QStringList{comando} + argumentos;
+        comando = antes.first();
+    }
+    TExecucao execucao;
+    execucao.inicioNs = AgoraNs();
+    processo.start(comando, tudo);
+    if (!processo.waitForFinished(limiteMs)) {
+        processo.kill();
+        processo.waitForFinished();
+        std::fprintf(stderr, "bancada: %s %s did not finish\n", qPrintable(programa), qPrintable(argumentos.join(' ')));
+        return execucao;
+    }
+    for (const QByteArray& linha : processo.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> partes = linha.trimmed().split(' ');
+        if (partes.size() == 3 && partes[0] == "resultado")
+            execucao.figuras[QString::fromLatin1(partes[1])] = partes[2].toDouble();
+    }
+    execucao.ok = processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0;
+    if (!execucao.ok)
+        std::fprintf(stderr, "bancada: %s %s failed (exit %d)\n", qPrintable(programa),
+                     qPrintable(argumentos.join(' ')), processo.exitCode());
+    return execucao;
+}
+
+const QString kPrograma = QStringLiteral("bancada-programa");
+const QString kBase = QStringLiteral("bancada-base");
+
+// Instructions per frame under callgrind, counted between the measurer's zero and dump.
+double InstrucoesPorQuadro(const QString& programa, int quadros)
+{
+    QTemporaryDir pasta;
+    const QString saida = pasta.filePath(QStringLiteral("cg.%p"));
+    const TExecucao e = Executa(programa, {QStringLiteral("quadro"), QString::number(quadros)},
+                                {QStringLiteral("valgrind"), QStringLiteral("--tool=callgrind"),
+                                 QStringLiteral("--callgrind-out-file=") + saida, QStringLiteral("--dump-instr=no"),
+                                 QStringLiteral("--quiet")});
+    if (!e.ok)
+        return 0;
+    for (const QString& nome : QDir(pasta.path()).entryList({QStringLiteral("cg.*.1")})) {
+        QFile arquivo(pasta.filePath(nome));
+        if (!arquivo.open(QIODevice::ReadOnly))
+            continue;
+        while (!arquivo.atEnd()) {
+            const QByteArray linha = arquivo.readLine().trimmed();
+            if (linha.startsWith("summary:") || linha.startsWith("totals:"))
+                return linha.split(' ').value(1).toDouble() / quadros;
+        }
+    }
+    return 0;
+}
+
+bool TemValgrind()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty();
+}
+
+double Razao(double a, double b)
+{
+    return b > 0 ? a / b : 0;
+}
+
+double Valor(const TFiguras& f, const char* chave)
+{
+    const auto it = f.find(QString::fromLatin1(chave));
+    return it == f.end() ? 0 : it->second;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication aplicacao(argc, argv);
+    gPasta = QCoreApplication::applicationDirPath();
+    const bool curto = aplicacao.arguments().contains(QStringLiteral("--curto"));
+    const int repeticoes = curto ? 2 : 11;
+    const int quadros = curto ? 30 : 300;
+    const int repeticoesQuadro = curto ? 1 : 5;
+    const int digitadas = curto ? 40 : 800;
+    const int passosSeta = curto ? 5 : 250;
+    const int seguidas = curto ? 200 : 10000;
+    const int quadrosCallgrind = curto ? 3 : 20;
+    bool falhou = false;
+    const int indiceApenas = aplicacao.arguments().indexOf(QStringLiteral("--apenas"));
+    const QStringList apenas = indiceApenas > 0 ? aplicacao.arguments().value(indiceApenas + 1).split(',')
+                                                : QStringList();
+    auto mede = [&](const char* parte) { return apenas.isEmpty() || apenas.contains(QLatin1String(parte)); };
+
+    // Samples per figure and program, medians taken at the end.
+    std::map<QString, std::vector<double>> amostras;
+    auto executa = [&](const QString& programa, const QStringList& argumentos) {
+        const TExecucao e = Executa(programa, argumentos);
+        falhou |= !e.ok;
+        return e;
+    };
+
+    // One start of each first, so the shader cache and the page cache are warm for both alike.
+    for (const QString& p : {kBase, kPrograma})
+        executa(p, {QStringLiteral("partida")});
+
+    std::fprintf(stderr, "bancada: start, %d runs of each, alternating\n", repeticoes);
+    for (int r = 0; r < repeticoes && mede("partida"); ++r)
+        for (const QString& p : {kBase, kPrograma}) {
+            const TExecucao e = executa(p, {QStringLiteral("partida")});
+            amostras["partida/" + p].push_back((Valor(e.figuras, "quadros_ns") - double(e.inicioNs)) / 1e6);
+            amostras["ocioso/" + p].push_back((Valor(e.figuras, "ocioso_ns") - double(e.inicioNs)) / 1e6);
+        }
+
+    std::fprintf(stderr, "bancada: frames, %d runs of %d frames each, alternating\n", repeticoesQuadro, quadros);
+    for (int r = 0; r < repeticoesQuadro && mede("quadro"); ++r)
+        for (const QString& p : {kBase, kPrograma}) {
+            const TExecucao e = executa(p, {QStringLiteral("quadro"), QString::number(quadros)});
+            amostras["quadro/" + p].push_back(Valor(e.figuras, "quadro_mediana_ms"));
+        }
+
+    std::fprintf(stderr, "bancada: peak memory, %d runs of each, alternating\n", repeticoes);
+    for (int r = 0; r < repeticoes && mede("memoria"); ++r)
+        for (const QString& p : {kBase, kPrograma}) {
+            const TExecucao e = executa(p, {QStringLiteral("memoria")});
+            amostras["memoria/" + p].push_back(Valor(e.figuras, "memoria_pico_kib"));
+        }
+
+    double instrucoesPrograma = 0, instrucoesBase = 0;
+    if (!mede("instrucoes") || curto) {
+        // Under callgrind the driver's JIT start alone takes a minute: not for a smoke run.
+    } else if (TemValgrind()) {
+        std::fprintf(stderr, "bancada: instructions per frame under callgrind (%d frames)\n", quadrosCallgrind);
+        instrucoesBase = InstrucoesPorQuadro(kBase, quadrosCallgrind);
+        instrucoesPrograma = InstrucoesPorQuadro(kPrograma, quadrosCallgrind);
+        falhou |= instrucoesBase == 0 || instrucoesPrograma == 0;
+    } else {
+        std::fprintf(stderr, "bancada: valgrind is not installed: no instruction counts\n");
+    }
+
+    std::fprintf(stderr, "bancada: keystroke latency, %d typed changes and %d held-arrow steps\n", digitadas,
+                 passosSeta);
+    const TExecucao latencia = mede("latencia") ? executa(kPrograma, {QStringLiteral("latencia"),
+                                                                      QString::number(digitadas),
+                                                                      QString::number(passosSeta)})
+                                                : TExecucao();
+    std::fprintf(stderr, "bancada: %d changes back to back\n", seguidas);
+    const TExecucao crescimento = mede("seguidas") ? executa(kPrograma, {QStringLiteral("seguidas"),
+                                                                         QString::number(seguidas)})
+                                                   : TExecucao();
+
+    auto mediana = [&](const char* chave, const QString& programa) {
+        return Mediana(amostras[QString::fromLatin1(chave) + '/' + programa]);
+    };
+    const double partida = mediana("partida", kPrograma), partidaBase = mediana("partida", kBase);
+    const double ocioso = mediana("ocioso", kPrograma), ociosoBase = mediana("ocioso", kBase);
+    const double quadro = mediana("quadro", kPrograma), quadroBase = mediana("quadro", kBase);
+    const double memoria = mediana("memoria", kPrograma), memoriaBase = mediana("memoria", kBase);
+    const TFiguras& l = latencia.figuras;
+    const TFiguras& c = crescimento.figuras;
+    const double vereditosErrados = Valor(l, "vereditos_errados") + Valor(c, "vereditos_errados");
+
+    std::printf("%-44s %14s %14s %8s\n", "figure (medians)", "program", "baseline", "ratio");
+    auto linha = [](const char* nome, double programa, double base, const char* formato) {
+        char a[32], b[32];
+        std::snprintf(a, sizeof a, formato, programa);
+        std::snprintf(b, sizeof b, formato, base);
+        std::printf("%-44s %14s %14s %8.3f\n", nome, programa > 0 ? a : "-", base > 0 ? b : "-",
+                    Razao(programa, base));
+    };
+    linha("start to both first frames (ms)", partida, partidaBase, "%.1f");
+    linha("start to event loop idle (ms)", ocioso, ociosoBase, "%.1f");
+    linha("one frame, both views (ms)", quadro, quadroBase, "%.3f");
+    linha("one frame, both views (instructions)", instrucoesPrograma, instrucoesBase, "%.0f");
+    linha("peak resident memory (KiB)", memoria, memoriaBase, "%.0f");
+    std::printf("%-44s %14.3f %14s\n", "keystroke latency p50 (ms)", Valor(l, "latencia_p50_ms"), "-");
+    std::printf("%-44s %14.3f %14s\n", "keystroke latency p99 (ms)", Valor(l, "latencia_p99_ms"), "-");
+    std::printf("%-44s %14.3f %14s\n", "  typing, p99 (ms)", Valor(l, "latencia_digitacao_p99_ms"), "-");
+    std::printf("%-44s %14.3f %14s\n", "  held arrow, p99 (ms)", Valor(l, "latencia_seta_p99_ms"), "-");
+    std::printf("%-44s %14.3f %14s\n", "latency budget: 2 x baseline frame (ms)", 2 * quadroBase, "-");
+    std::printf("%-44s %14.3f %14.3f\n", "back to back: first vs last 1000, p50 (ms)",
+                Valor(c, "seguidas_inicio_p50_ms"), Valor(c, "seguidas_fim_p50_ms"));
+    std::printf("%-44s %14.3f %14.3f\n", "back to back: first vs last 1000, p99 (ms)",
+                Valor(c, "seguidas_inicio_p99_ms"), Valor(c, "seguidas_fim_p99_ms"));
+    std::printf("%-44s %14.0f\n", "wrong verdicts seen while measuring", vereditosErrados);
+
+    // Figures a run did not measure are null, not zero.
+    auto j = [](double v) { return v > 0 ? QJsonValue(v) : QJsonValue(); };
+    QJsonObject json{
+        {"mode", curto ? "short" : "full"},
+        {"repetitions", repeticoes},
+        {"start_ms", j(partida)},
+        {"start_ms_baseline", j(partidaBase)},
+        {"start_ratio", j(Razao(partida, partidaBase))},
+        {"start_idle_ms", j(ocioso)},
+        {"start_idle_ms_baseline", j(ociosoBase)},
+        {"start_idle_ratio", j(Razao(ocioso, ociosoBase))},
+        {"frame_ms", j(quadro)},
+        {"frame_ms_baseline", j(quadroBase)},
+        {"frame_ratio", j(Razao(quadro, quadroBase))},
+        {"frame_instructions", j(instrucoesPrograma)},
+        {"frame_instructions_baseline", j(instrucoesBase)},
+        {"frame_instructions_ratio", j(Razao(instrucoesPrograma, instrucoesBase))},
+        {"latency_changes", j(Valor(l, "latencia_mudancas"))},
+        {"latency_p50_ms", j(Valor(l, "latencia_p50_ms"))},
+        {"latency_p99_ms", j(Valor(l, "latencia_p99_ms"))},
+        {"latency_typing_p99_ms", j(Valor(l, "latencia_digitacao_p99_ms"))},
+        {"latency_arrow_p99_ms", j(Valor(l, "latencia_seta_p99_ms"))},
+        {"latency_budget_ms", j(2 * quadroBase)},
+        {"growth_changes", j(Valor(c, "seguidas_mudancas"))},
+        {"growth_first1000_p50_ms", j(Valor(c, "seguidas_inicio_p50_ms"))},
+        {"growth_first1000_p99_ms", j(Valor(c, "seguidas_inicio_p99_ms"))},
+        {"growth_last1000_p50_ms", j(Valor(c, "seguidas_fim_p50_ms"))},
+        {"growth_last1000_p99_ms", j(Valor(c, "seguidas_fim_p99_ms"))},
+        {"memory_peak_kib", j(memoria)},
+        {"memory_peak_kib_baseline", j(memoriaBase)},
+        {"memory_ratio", j(Razao(memoria, memoriaBase))},
+        {"wrong_verdicts", vereditosErrados},
+        {"failed_runs", falhou},
+    };
+    std::printf("%s\n", QJsonDocument(json).toJson(QJsonDocument::Compact).constData());
+    return falhou || vereditosErrados > 0 ? 1 : 0;
+}
