@@ -13,6 +13,9 @@ int main(int argc, char* argv[])
     ConfiguraPontoFlutuante();
     TOGLView::PreparaFormatoPadrao();
     QApplication aplicacao(argc, argv);
+    // Ties the window to its installed menu entry, so a desktop shows the
+    // entry's name and icon for it (on Wayland the compositor has nothing else).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ID_APLICACAO));
     TFormRemocao FormRemocao;
     FormRemocao.show();
     return aplicacao.exec();
