@@ -31,15 +31,24 @@ etapa() {
     echo "== $* ($(date +%T))"
 }
 
-# Inside a mount namespace of its own: the root's mounts vanish with it, and
-# the folder can never be deleted while the host's /dev is mounted inside it.
+# Inside a mount namespace of its own, so the root's mounts vanish with it;
+# they are undone on the way out too, for systems where that namespace cannot
+# be kept private (inside a chroot, whose / is no mount point). Only proc,
+# sysfs and /dev are mounted: file systems of their own, which
+# `rm --one-file-system` never enters. The X server is reached through its
+# abstract socket, which needs no mount.
+desmonta() {
+    local raiz=$1
+    [ -n "$raiz" ] && [ "$raiz" != / ] || return 0
+    umount -R -l "$raiz/dev" "$raiz/sys" "$raiz/proc" 2>/dev/null || true
+}
+
 dentro() {
     local pasta=$1 raiz=$1/raiz
+    trap "desmonta '$raiz'" EXIT
     mount -t proc proc "$raiz/proc"
     mount -t sysfs sysfs "$raiz/sys"
     mount --rbind /dev "$raiz/dev"
-    mkdir -p /tmp/.X11-unix "$raiz/tmp/.X11-unix"
-    mount --bind /tmp/.X11-unix "$raiz/tmp/.X11-unix"
     cp /etc/resolv.conf "$raiz/etc/resolv.conf"
 
     etapa "apt installs the package and what it depends on"
@@ -154,7 +163,9 @@ EOF
 cp "$deb" "$pasta/raiz/tmp/pacote.deb"
 
 resultado=0
-unshare --mount --propagation private bash "$ESTE" --dentro "$pasta" "$CONFERE_JANELA" || resultado=1
+propagacao=private
+unshare --mount --propagation private true 2>/dev/null || propagacao=unchanged
+unshare --mount --propagation "$propagacao" bash "$ESTE" --dentro "$pasta" "$CONFERE_JANELA" || resultado=1
 if [ -f "$pasta/tela.png" ]; then
     cp "$pasta/tela.png" "$PASTA_BUILD/maquina-limpa.png"
     chown --reference="$PASTA_BUILD" "$PASTA_BUILD/maquina-limpa.png"
