@@ -12,7 +12,7 @@
 # (ESPELHO_DEBIAN, ESPELHO_SEGURANCA to use others). The screenshot is kept as
 # $PASTA_BUILD/maquina-limpa.png. With --so-se-pedido (how CTest runs it) it
 # runs only when CI=true or REMOCAO_MAQUINA_LIMPA=1: it takes a few minutes
-# and downloads about 150 MB.
+# and downloads about 110 MB.
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 set -euo pipefail
 
@@ -59,7 +59,7 @@ dentro() {
         cat "$pasta/apt.log"
         return 1
     fi
-    grep -E 'newly installed|additional disk space' "$pasta/apt.log" || true
+    grep -E 'newly installed|Need to get|additional disk space' "$pasta/apt.log" || true
     echo "apt: $((SECONDS - inicio)) s"
     local caminho
     caminho=$(chroot "$raiz" sh -c 'command -v remocao-faces-traseiras' || true)
