@@ -66,6 +66,24 @@ struct TCameraInicial {
 constexpr TCameraInicial kCamera1{{0, 20, 60}, {15, 0, 0}, 0.1, 100, 55};
 constexpr TCameraInicial kCameraObs{{20, 20, -20}, {35, -135, 0}, 1, 1000, 90};
 
+// The numbers behind the verdict, for the status bar's tooltip: the normal,
+// the line of sight and their dot product worked out term by term.
+QString ContasDoVeredito(const TVetor& normal, const TVetor& visada, long double produto)
+{
+    // Whole numbers, shown with all their digits.
+    const auto numero = [](long double x) { return QString::number(double(x), 'g', 15); };
+    const auto vetor = [&](const TVetor& v) {
+        return QStringLiteral("(%1, %2, %3)").arg(numero(v.X), numero(v.Y), numero(v.Z));
+    };
+    const auto fator = [&](long double x) { return x < 0 ? QStringLiteral("(%1)").arg(numero(x)) : numero(x); };
+    const QString soma = QStringLiteral("%1 × %2 + %3 × %4 + %5 × %6")
+                             .arg(fator(normal.X), fator(visada.X), fator(normal.Y), fator(visada.Y),
+                                  fator(normal.Z), fator(visada.Z));
+    return QStringLiteral("Normal da face: %1\nVisada (da face ao observador): %2\nProduto escalar: %3 = %4 %5 0")
+        .arg(vetor(normal), vetor(visada), soma, numero(produto),
+             produto >= 0 ? QStringLiteral("≥") : QStringLiteral("<"));
+}
+
 TOGLCamera* CriaCamera(QObject* dona, const char* nome, const TCameraInicial& ajuste)
 {
     auto* camera = new TOGLCamera(dona);
@@ -131,6 +149,7 @@ void TFormRemocao::SelecionaNormalFace()
 {
     const Real48 d = ProdutoEscalar(Normal, Visada);
     StatusBar1->SetSimpleText(d >= 0 ? kVisivel : kInvisivel);
+    StatusBar1->setToolTip(ContasDoVeredito(Normal, Visada, d));
     GL1->Invalidate();
     GL2->Invalidate();
 }

@@ -13,6 +13,10 @@ int main(int argc, char* argv[])
     ConfiguraPontoFlutuante();
     TOGLView::PreparaAplicacao();
     QApplication aplicacao(argc, argv);
+    // Ties the window to its installed menu entry, so a desktop shows the
+    // entry's name and icon for it: on Wayland this is the window's app id (on
+    // X11 the entry's StartupWMClass matches the window's class instead).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ID_APLICACAO));
     TFormRemocao FormRemocao;
     FormRemocao.show();
     return aplicacao.exec();

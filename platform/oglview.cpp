@@ -2,6 +2,8 @@
 
 #include "oglcamera.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
@@ -53,11 +55,21 @@ void CorGL(const QColor& cor, std::array<GLfloat, 4>& destino)
                GLfloat(cor.blue() / 255.0f), 1.0f};
 }
 
+// Screen readers see a view as a picture, under its accessible name.
+QAccessibleInterface* FabricaAcessivel(const QString& classe, QObject* objeto)
+{
+    if (classe == QLatin1String("TOGLView") && objeto && objeto->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Graphic);
+    return nullptr;
+}
+
 }  // namespace
 
 TOGLView::TOGLView(QWidget* parent)
     : QWidget(parent)
 {
+    static const bool fabricaInstalada = (QAccessible::installFactory(FabricaAcessivel), true);
+    Q_UNUSED(fabricaInstalada);
     if (OpenGLDisponivel())
         superficie_ = new TOGLSuperficie(this);
 }

@@ -1,5 +1,7 @@
 #include "spinedit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,6 +28,39 @@ QToolButton* CriaSeta(QWidget* pai, Qt::ArrowType tipo)
     return seta;
 }
 
+// What screen readers see of the field: a spin box with its whole-number value,
+// which they can read and set.
+class TSpinEditAcessivel : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TSpinEditAcessivel(TSpinEdit* campo) : QAccessibleWidget(campo, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override
+    {
+        if (tipo == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(tipo);
+    }
+    QString text(QAccessible::Text tipo) const override
+    {
+        return tipo == QAccessible::Value ? Campo()->Text() : QAccessibleWidget::text(tipo);
+    }
+    QVariant currentValue() const override { return Campo()->Value(); }
+    void setCurrentValue(const QVariant& valor) override { Campo()->SetValue(valor.toInt()); }
+    QVariant maximumValue() const override { return std::numeric_limits<int>::max(); }
+    QVariant minimumValue() const override { return std::numeric_limits<int>::min(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    TSpinEdit* Campo() const { return static_cast<TSpinEdit*>(widget()); }
+};
+
+QAccessibleInterface* FabricaAcessivel(const QString& classe, QObject* objeto)
+{
+    if (classe == QLatin1String("TSpinEdit") && objeto && objeto->isWidgetType())
+        return new TSpinEditAcessivel(static_cast<TSpinEdit*>(objeto));
+    return nullptr;
+}
+
 }  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent)
@@ -34,6 +69,10 @@ TSpinEdit::TSpinEdit(QWidget* parent)
       cima_(CriaSeta(editor_, Qt::UpArrow)),
       baixo_(CriaSeta(editor_, Qt::DownArrow))
 {
+    static const bool fabricaInstalada = (QAccessible::installFactory(FabricaAcessivel), true);
+    Q_UNUSED(fabricaInstalada);
+    cima_->setAccessibleName(QStringLiteral("Aumentar"));
+    baixo_->setAccessibleName(QStringLiteral("Diminuir"));
     setFocusProxy(editor_);
     setFocusPolicy(editor_->focusPolicy());
     editor_->installEventFilter(this);
@@ -106,6 +145,8 @@ void TSpinEdit::TextoMudou(const QString& texto)
     if (texto == textoAnterior_)
         return;
     textoAnterior_ = texto;
+    QAccessibleValueChangeEvent mudou(this, Value());
+    QAccessible::updateAccessibility(&mudou);
     emit OnChange(this);
 }
 
@@ -152,6 +193,18 @@ bool TSpinEdit::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+bool TSpinEdit::event(QEvent* evento)
+{
+    // The editor holds the focus, so it is what a screen reader announces when
+    // the user tabs in: it carries the field's name. Names come from the form,
+    // which sets them before the field is first shown.
+    if (evento->type() == QEvent::Polish) {
+        editor_->setAccessibleName(accessibleName());
+        editor_->setAccessibleDescription(accessibleDescription());
+    }
+    return QWidget::event(evento);
 }
 
 void TSpinEdit::resizeEvent(QResizeEvent* evento)

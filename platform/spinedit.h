@@ -8,6 +8,8 @@
 // Typed characters other than digits, the signs and the locale's decimal
 // separator are refused with a beep, and so is Enter; pasting is free.
 // OnChange fires once for every change of the text and never otherwise.
+// Screen readers see a spin box (role, value) under the field's accessible
+// name, which its editor, the part that takes the focus, carries too.
 #pragma once
 
 #include <QWidget>
@@ -42,6 +44,7 @@ signals:
     void TeclaRecusada();  // a keystroke was refused (and the bell rung)
 
 protected:
+    bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 

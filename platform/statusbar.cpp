@@ -1,5 +1,6 @@
 #include "statusbar.h"
 
+#include <QEvent>
 #include <QLabel>
 
 TStatusBar::TStatusBar(QWidget* parent)
@@ -18,4 +19,13 @@ QString TStatusBar::SimpleText() const
 void TStatusBar::SetSimpleText(const QString& texto)
 {
     texto_->setText(texto);
+}
+
+bool TStatusBar::event(QEvent* evento)
+{
+    // The text covers the bar: it shows the bar's tip when the mouse rests on
+    // it, and screen readers read the tip as the text's description.
+    if (evento->type() == QEvent::ToolTipChange)
+        texto_->setToolTip(toolTip());
+    return QStatusBar::event(evento);
 }

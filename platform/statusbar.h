@@ -1,5 +1,5 @@
 // TStatusBar: a status bar with one text area (SimpleText) and a size grip
-// at its right end.
+// at its right end. Its tooltip shows over the whole bar, text included.
 #pragma once
 
 #include <QStatusBar>
@@ -14,6 +14,9 @@ public:
 
     QString SimpleText() const;
     void SetSimpleText(const QString& texto);
+
+protected:
+    bool event(QEvent* evento) override;
 
 private:
     QLabel* texto_;

@@ -3,8 +3,12 @@
 
 # What building and running the program needs (a minimal Debian 12 has none of it).
 PACOTES_PROGRAMA=(cmake make g++ qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev)
-# What the headless tests need on top: a virtual X server.
-PACOTES_TESTES=(xvfb xauth)
+# What building the Debian package needs on top: CPack finds its dependencies
+# with dpkg-shlibdeps, which reads the binary with file.
+PACOTES_PACOTE=(dpkg-dev file)
+# What the tests need on top: a virtual X server, the desktop-file and AppStream
+# validators, and for the package's clean-machine check debootstrap.
+PACOTES_TESTES=(xvfb xauth desktop-file-utils appstream "${PACOTES_PACOTE[@]}" debootstrap)
 # What the benchmark needs on top: callgrind, to count a frame's instructions.
 PACOTES_BANCADA=(valgrind)
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -53,6 +54,9 @@ private slots:
     void semFaceAntesDaPrimeiraAnalise();
     void indiceDoCodigoNaoDisparaMudanca();
     void anguloDaCenaAnalisaSemMudarTexto();
+    void dicaAntesDaAnalise();
+    void dicaDoVeredito_data();
+    void dicaDoVeredito();
 
     void estradaDeUmEvento();
     void observadorMiraOCentro_data();
@@ -452,6 +456,96 @@ void TesteRemocao::anguloDaCenaAnalisaSemMudarTexto()
     QCOMPARE(Componentes(j.Visada), (QList<double>{30, 10, -10}));
     QCOMPARE(double(ProdutoEscalar(j.Normal, j.Visada)), 10.0);
     QCOMPARE(j.StatusBar1->SimpleText(), kVisivel);
+}
+
+namespace {
+
+// What the mouse resting on the status bar's text shows.
+QString DicaMostrada(TFormRemocao& j)
+{
+    auto* texto = j.StatusBar1->findChild<QLabel*>(QStringLiteral("SimpleText"));
+    if (!texto)
+        return QStringLiteral("<no text label>");
+    const QPoint meio = texto->rect().center();
+    QHelpEvent pedido(QEvent::ToolTip, meio, texto->mapToGlobal(meio));
+    QApplication::sendEvent(texto, &pedido);
+    const QString mostrada = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return mostrada;
+}
+
+}  // namespace
+
+void TesteRemocao::dicaAntesDaAnalise()
+{
+    TFormRemocao& j = *janela_;
+    const QString convite = QStringLiteral("Nenhuma face analisada ainda.\n"
+                                           "Escolha uma face ou mude o observador para ver\n"
+                                           "a normal da face, a visada e o produto escalar.");
+    QCOMPARE(j.StatusBar1->toolTip(), convite);
+    QCOMPARE(DicaMostrada(j), convite);
+    // Typing a name that chooses no face before any analysis decides from the
+    // zero vectors: the tip shows them, as they are what the verdict came from.
+    j.ComboFace->lineEdit()->selectAll();
+    QTest::keyClicks(j.ComboFace->lineEdit(), "x");
+    QCOMPARE(j.StatusBar1->toolTip(), QStringLiteral("Normal da face: (0, 0, 0)\n"
+                                                     "Visada (da face ao observador): (0, 0, 0)\n"
+                                                     "Produto escalar: 0 × 0 + 0 × 0 + 0 × 0 = 0 ≥ 0"));
+    QCOMPARE(j.StatusBar1->SimpleText(), kVisivel);
+}
+
+void TesteRemocao::dicaDoVeredito_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<QString>("dica");
+    QTest::addColumn<QString>("veredito");
+
+    QTest::newRow("start values") << 4 << "20" << "20" << "-20"
+        << "Normal da face: (0, 1, 0)\nVisada (da face ao observador): (30, 10, -10)\n"
+           "Produto escalar: 0 × 30 + 1 × 10 + 0 × (-10) = 10 ≥ 0" << kVisivel;
+    QTest::newRow("Amarela from the start point") << 0 << "20" << "20" << "-20"
+        << "Normal da face: (0, 0, 1)\nVisada (da face ao observador): (30, 30, -30)\n"
+           "Produto escalar: 0 × 30 + 0 × 30 + 1 × (-30) = -30 < 0" << kInvisivel;
+    QTest::newRow("Vermelha in its plane") << 3 << "10" << "0" << "0"
+        << "Normal da face: (1, 0, 0)\nVisada (da face ao observador): (0, 10, 10)\n"
+           "Produto escalar: 1 × 0 + 0 × 10 + 0 × 10 = 0 ≥ 0" << kVisivel;
+    // A negative normal and a sum of zeros.
+    QTest::newRow("Azul in its plane, from below left") << 1 << "-5" << "5" << "-10"
+        << "Normal da face: (0, 0, -1)\nVisada (da face ao observador): (-15, -5, 0)\n"
+           "Produto escalar: 0 × (-15) + 0 × (-5) + (-1) × 0 = 0 ≥ 0" << kVisivel;
+    QTest::newRow("Verde from the largest x: whole digits") << 2 << "2147483647" << "0" << "0"
+        << "Normal da face: (-1, 0, 0)\nVisada (da face ao observador): (2147483657, -10, -10)\n"
+           "Produto escalar: (-1) × 2147483657 + 0 × (-10) + 0 × (-10) = -2147483657 < 0" << kInvisivel;
+}
+
+void TesteRemocao::dicaDoVeredito()
+{
+    QFETCH(int, face);
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, z);
+    QFETCH(QString, dica);
+    QFETCH(QString, veredito);
+    TFormRemocao& j = *janela_;
+    j.SpinX->SetText(x);
+    j.SpinY->SetText(y);
+    j.SpinZ->SetText(z);
+    j.ComboFace->SetItemIndex(face);
+    j.VerificaFaceAnalisada();
+
+    QCOMPARE(j.StatusBar1->toolTip(), dica);
+    QCOMPARE(DicaMostrada(j), dica);
+    // The status text itself is the verdict alone, as ever.
+    QCOMPARE(j.StatusBar1->SimpleText(), veredito);
+
+    // With no face chosen the last analysis stands, numbers and all.
+    j.ComboFace->lineEdit()->selectAll();
+    QTest::keyClicks(j.ComboFace->lineEdit(), "x");
+    QCOMPARE(j.ComboFace->ItemIndex(), -1);
+    QCOMPARE(j.StatusBar1->toolTip(), dica);
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the program's pictures as XPM files: the application icon (32 x 32,
 16 colours at most) and the Help button's glyph with its disabled image.
-The build does not run this; run it by hand after changing a picture."""
+The build does not run this; run it by hand after changing a picture.
+icone.svg, the scalable icon desktops show, is the same drawing written by
+hand: change both together."""
 
 S = 4  # supersampling per pixel
 

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# The Debian package on a clean machine. Builds the package, makes a fresh
+# Debian 12 root with debootstrap, installs the package there with apt (its
+# declared dependencies only, nothing recommended), starts the program from its
+# installed path as an ordinary user on a virtual X server, photographs the
+# screen, and checks that the window is there and drawn and that the program
+# is still running.
+#
+#   scripts/maquina-limpa.sh [--so-se-pedido]
+#
+# Needs root (debootstrap, chroot and mounts) and the Debian mirror
+# (ESPELHO_DEBIAN, ESPELHO_SEGURANCA to use others). The screenshot is kept as
+# $PASTA_BUILD/maquina-limpa.png. With --so-se-pedido (how CTest runs it) it
+# runs only when CI=true or REMOCAO_MAQUINA_LIMPA=1: it takes a few minutes
+# and downloads about 110 MB.
+# Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
+set -euo pipefail
+
+ESPELHO_DEBIAN=${ESPELHO_DEBIAN:-http://deb.debian.org/debian}
+ESPELHO_SEGURANCA=${ESPELHO_SEGURANCA:-http://deb.debian.org/debian-security}
+ESTE=$(realpath "$0")
+TITULO="Remoção de Faces Traseiras"
+PROGRAMA=/usr/bin/remocao-faces-traseiras
+
+pula() {
+    echo "SKIPPED: the clean-machine package check did not run: $*"
+    exit 77
+}
+
+etapa() {
+    echo "== $* ($(date +%T))"
+}
+
+# Inside a mount namespace of its own, so the root's mounts vanish with it;
+# they are undone on the way out too, for systems where that namespace cannot
+# be kept private (inside a chroot, whose / is no mount point). Only proc,
+# sysfs and /dev are mounted: file systems of their own, which
+# `rm --one-file-system` never enters. The X server is reached through its
+# abstract socket, which needs no mount.
+desmonta() {
+    local raiz=$1
+    [ -n "$raiz" ] && [ "$raiz" != / ] || return 0
+    umount -R -l "$raiz/dev" "$raiz/sys" "$raiz/proc" 2>/dev/null || true
+}
+
+dentro() {
+    local pasta=$1 raiz=$1/raiz
+    trap "desmonta '$raiz'" EXIT
+    mount -t proc proc "$raiz/proc"
+    mount -t sysfs sysfs "$raiz/sys"
+    mount --rbind /dev "$raiz/dev"
+    cp /etc/resolv.conf "$raiz/etc/resolv.conf"
+
+    etapa "apt installs the package and what it depends on"
+    local inicio=$SECONDS
+    chroot "$raiz" apt-get -q update >"$pasta/apt.log" 2>&1 || { cat "$pasta/apt.log"; return 1; }
+    if ! chroot "$raiz" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -q --no-install-recommends /tmp/pacote.deb >>"$pasta/apt.log" 2>&1; then
+        cat "$pasta/apt.log"
+        return 1
+    fi
+    grep -E 'newly installed|Need to get|additional disk space' "$pasta/apt.log" || true
+    echo "apt: $((SECONDS - inicio)) s"
+    local caminho
+    caminho=$(chroot "$raiz" sh -c 'command -v remocao-faces-traseiras' || true)
+    if [ "$caminho" != "$PROGRAMA" ]; then
+        echo "FAIL: the menu entry's command resolves to '$caminho', not $PROGRAMA"
+        return 1
+    fi
+
+    # An ordinary user, as a student would be.
+    chroot "$raiz" useradd --create-home --uid 1000 --shell /bin/sh aluno
+    install -d -m 0700 -o 1000 -g 1000 "$raiz/run/user/1000"
+
+    etapa "Xvfb, and $PROGRAMA started in the clean root"
+    install -d -m 0700 "$pasta/runtime"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$pasta/display" 2>"$pasta/xvfb.log" &
+    local xvfb=$!
+    local espera=0
+    until [ -s "$pasta/display" ]; do
+        sleep 0.1
+        espera=$((espera + 1))
+        if [ $espera -gt 100 ]; then
+            echo "FAIL: Xvfb did not start"
+            cat "$pasta/xvfb.log"
+            return 1
+        fi
+    done
+    local display=:$(head -n1 "$pasta/display")
+
+    chroot --userspec=1000:1000 "$raiz" env -i HOME=/home/aluno USER=aluno LANG=C.UTF-8 \
+        PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$display" XDG_RUNTIME_DIR=/run/user/1000 \
+        "$PROGRAMA" >"$pasta/programa.log" 2>&1 &
+    local programa=$!
+
+    local resultado=0
+    DISPLAY=$display DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR=$pasta/runtime QT_QPA_PLATFORM=xcb \
+        "$CONFERE_JANELA" "$TITULO" "$pasta/tela.png" 60 || resultado=1
+    if kill -0 "$programa" 2>/dev/null; then
+        echo "The program is still running (pid $programa)."
+        kill "$programa"
+    else
+        echo "FAIL: the program is no longer running."
+        resultado=1
+    fi
+    wait "$programa" 2>/dev/null || true
+    kill "$xvfb"
+    wait "$xvfb" 2>/dev/null || true
+    if [ -s "$pasta/programa.log" ]; then
+        echo "-- what the program wrote:"
+        cat "$pasta/programa.log"
+    fi
+    return $resultado
+}
+
+if [ "${1:-}" = --dentro ]; then
+    CONFERE_JANELA=$3
+    dentro "$2"
+    exit
+fi
+
+cd "$(dirname "$0")/.."
+if [ "${1:-}" = --so-se-pedido ] && [ "${CI:-}" != true ] && [ -z "${REMOCAO_MAQUINA_LIMPA:-}" ]; then
+    pula "it runs in CI (CI=true) or with REMOCAO_MAQUINA_LIMPA=1, or run scripts/maquina-limpa.sh (a few minutes, root, the Debian mirror)."
+fi
+if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+        exec sudo -n env PASTA_BUILD="${PASTA_BUILD:-}" CI="${CI:-}" REMOCAO_MAQUINA_LIMPA="${REMOCAO_MAQUINA_LIMPA:-}" \
+            ESPELHO_DEBIAN="$ESPELHO_DEBIAN" ESPELHO_SEGURANCA="$ESPELHO_SEGURANCA" "$ESTE" "$@"
+    fi
+    pula "it needs root (debootstrap, chroot and mount), and this is user $(id -un) without password-less sudo."
+fi
+
+source scripts/comum.sh
+instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}"
+compila
+PASTA_BUILD=$(realpath "$PASTA_BUILD")
+CONFERE_JANELA=$PASTA_BUILD/tools/confere-janela
+[ -x "$CONFERE_JANELA" ] || { echo "FAIL: $CONFERE_JANELA was not built (it needs the X11/xcb headers)."; exit 1; }
+
+pasta=$(mktemp -d /var/tmp/maquina-limpa.XXXXXX)
+trap 'rm -rf --one-file-system "$pasta"' EXIT
+total=$SECONDS
+
+etapa "the Debian package, with CPack"
+cpack -G DEB --config "$PASTA_BUILD/CPackConfig.cmake" -B "$pasta/cpack" >"$pasta/cpack.log" 2>&1 \
+    || { cat "$pasta/cpack.log"; exit 1; }
+deb=$(find "$pasta/cpack" -maxdepth 1 -name '*.deb' | head -n1)
+echo "$(basename "$deb"): Depends: $(dpkg-deb -f "$deb" Depends)"
+
+etapa "a clean Debian 12 root, with debootstrap"
+inicio=$SECONDS
+if ! debootstrap --variant=minbase bookworm "$pasta/raiz" "$ESPELHO_DEBIAN" >"$pasta/debootstrap.log" 2>&1; then
+    tail -n 30 "$pasta/debootstrap.log"
+    exit 1
+fi
+echo "debootstrap: $((SECONDS - inicio)) s"
+cat >"$pasta/raiz/etc/apt/sources.list" <<EOF
+deb $ESPELHO_DEBIAN bookworm main
+deb $ESPELHO_DEBIAN bookworm-updates main
+deb $ESPELHO_SEGURANCA bookworm-security main
+EOF
+cp "$deb" "$pasta/raiz/tmp/pacote.deb"
+
+resultado=0
+propagacao=private
+unshare --mount --propagation private true 2>/dev/null || propagacao=unchanged
+unshare --mount --propagation "$propagacao" bash "$ESTE" --dentro "$pasta" "$CONFERE_JANELA" || resultado=1
+if [ -f "$pasta/tela.png" ]; then
+    cp "$pasta/tela.png" "$PASTA_BUILD/maquina-limpa.png"
+    chown --reference="$PASTA_BUILD" "$PASTA_BUILD/maquina-limpa.png"
+    echo "Screenshot: $PASTA_BUILD/maquina-limpa.png"
+fi
+echo "Clean-machine check: $((SECONDS - total)) s in all."
+if [ $resultado -ne 0 ]; then
+    echo "FAIL: the installed program did not show its window."
+    exit 1
+fi
+echo "PASS: installed with apt on a clean Debian 12, started from $PROGRAMA, window shown and drawn."
