@@ -10,7 +10,8 @@
 //   cube's centre in whole degrees, and at the centre itself it keeps its rotation;
 // every few actions both views paint a frame that shows the cube.
 // REMOCAO_ACOES sets the number of actions, REMOCAO_SEMENTE the seed,
-// REMOCAO_QUADROS_A_CADA how often the frames are checked. Without OpenGL
+// REMOCAO_QUADROS_A_CADA how often the frames are checked (the build gives the
+// first two their defaults). Without OpenGL
 // (QT_XCB_GL_INTEGRATION=none) the same run checks that the views stay blank.
 #include "Remocao.h"
 
@@ -83,6 +84,16 @@ QString Mostra(const QString& texto)
 
 class TesteResistencia : public QObject {
     Q_OBJECT
+public:
+    static void initMain()
+    {
+        // A long run outlasts Qt Test's five minutes for one test function:
+        // allow it a second an action, far more than one takes, unless told otherwise.
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT",
+                    QByteArray::number(qMax(300000LL, 1000LL * Configuracao("REMOCAO_ACOES", ACOES_PADRAO))));
+    }
+
 private slots:
     void initTestCase();
     void acoesAleatorias();
@@ -495,8 +506,8 @@ void TesteResistencia::Confere(const char* quando)
 
 void TesteResistencia::acoesAleatorias()
 {
-    const int acoes = Configuracao("REMOCAO_ACOES", 1500);
-    const int semente = Configuracao("REMOCAO_SEMENTE", 20240614);
+    const int acoes = Configuracao("REMOCAO_ACOES", ACOES_PADRAO);
+    const int semente = Configuracao("REMOCAO_SEMENTE", SEMENTE_PADRAO);
     const int quadrosACada = qMax(1, Configuracao("REMOCAO_QUADROS_A_CADA", 10));
     motor_.seed(std::uint32_t(semente));
 
@@ -544,6 +555,8 @@ void TesteResistencia::acoesAleatorias()
         Confere("after the action");
         if (falha_.isEmpty() && n % quadrosACada == 0)
             falha_ = QuadrosIncoerentes();
+        if (n % 2000 == 0)
+            qInfo("%d actions in %.0f s", n, relogio.elapsed() / 1000.0);
         if (!falha_.isEmpty()) {
             QString historia;
             for (const QString& acao : registro_)
