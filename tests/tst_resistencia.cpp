@@ -9,10 +9,10 @@
 // - CameraObs stands at the point the fields read, its rotation aims it at the
 //   cube's centre in whole degrees, and at the centre itself it keeps its rotation;
 // every few actions both views paint a frame that shows the cube.
-// REMOCAO_ACOES sets the number of actions, REMOCAO_SEMENTE the seed,
-// REMOCAO_QUADROS_A_CADA how often the frames are checked (the build gives the
-// first two their defaults). Without OpenGL
-// (QT_XCB_GL_INTEGRATION=none) the same run checks that the views stay blank.
+// REMOCAO_ACOES sets the number of actions, REMOCAO_SEMENTE the seed (the
+// build gives both their defaults), REMOCAO_QUADROS_A_CADA how often the frames
+// are checked. Without OpenGL (QT_XCB_GL_INTEGRATION=none) the same run checks
+// that the views stay blank and never paint.
 #include "Remocao.h"
 
 #include "apoio.h"
