@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite headless
-# under a virtual X server (the same on a desktop and on CI).
+# under a virtual X server (the same on a desktop and on CI): once as built
+# normally, once under the sanitizers, with the fuzzers' short runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/comum.sh
 
-instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}"
+instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}" "${PACOTES_SANITIZADORES[@]}"
 compila
+compila_sanitizadores
+
+# One CTest run holds both suites: the normal build's tests, then the sanitizer
+# build's (named *_san, with the fuzzers' short fixed-seed runs), so the summary
+# at the end counts them all and fails if any of them fails.
+sanitizada=$(cd "$PASTA_SANITIZADORES" && pwd)
+if ! grep -qx "REMOCAO_SUITE_SANITIZADA:PATH=$sanitizada" "$PASTA_BUILD/CMakeCache.txt"; then
+    cmake -S . -B "$PASTA_BUILD" -DREMOCAO_SUITE_SANITIZADA="$sanitizada" > /dev/null
+fi
 
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "$PASTA_BUILD" --output-on-failure

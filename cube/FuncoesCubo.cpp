@@ -79,8 +79,12 @@ void CalculaAngulos(std::int32_t& AnguloY, std::int32_t& AnguloX,
         return;
 
     const long double elevacao = ArcoSenoLimitado(V.Y / d);
-    // cos(elevacao) * d is the horizontal length of the line of sight.
-    const long double giro = ArcoSenoLimitado(V.X / (std::cos(elevacao) * d));
+    // cos(elevacao) * d is the horizontal length of the line of sight, never
+    // negative. The extended-precision pi/2 lies just above the true one, so for
+    // a line of sight within rounding of the vertical the cosine of the clamped
+    // elevation comes out a hair below zero: taken as it is, it would turn the
+    // camera to the wrong side, and the correction below past 180 degrees.
+    const long double giro = ArcoSenoLimitado(V.X / (std::fabs(std::cos(elevacao)) * d));
 
     AnguloY = EmGrausInteiros(giro);
     AnguloX = EmGrausInteiros(elevacao);

@@ -1,5 +1,6 @@
 #include "Remocao.h"
 
+#include "AnaliseFaces.h"
 #include "FuncoesCubo.h"
 #include "oglcamera.h"
 
@@ -17,21 +18,6 @@ const QString kInvisivel = QStringLiteral("A face é invisível!");
 
 constexpr int kFaceRosa = 4;
 constexpr QPoint kPosicaoJanela{20, 15};  // where the window opens on the desktop
-
-// Per face, in the order of the face list: the outward normal and the corner
-// from which the line of sight to the observer is taken.
-struct TFace {
-    int normal[3];
-    int referencia[3];
-};
-constexpr std::array<TFace, 6> kFaces{{
-    {{0, 0, 1}, {-10, -10, 10}},   // Face Amarela: front, z = 10
-    {{0, 0, -1}, {10, 10, -10}},   // Face Azul: back, z = -10
-    {{-1, 0, 0}, {-10, 10, 10}},   // Face Verde: left, x = -10
-    {{1, 0, 0}, {10, -10, -10}},   // Face Vermelha: right, x = 10
-    {{0, 1, 0}, {-10, 10, -10}},   // Face Rosa: top, y = 10
-    {{0, -1, 0}, {10, -10, 10}},   // Face Cinza: bottom, y = -10
-}};
 
 // Per face: the corner the sight triangle starts from and the tip of the normal
 // drawn out from it (twice as long for Face Azul). The observer is the third vertex.
@@ -131,16 +117,9 @@ void TFormRemocao::FormCreate()
 void TFormRemocao::VerificaFaceAnalisada()
 {
     const int i = ComboFace->ItemIndex();
-    if (i >= 0 && i < int(kFaces.size())) {
-        const TFace& face = kFaces[i];
+    if (FaceValida(i)) {
         FaceAnalisada = true;
-        Normal.X = face.normal[0];
-        Normal.Y = face.normal[1];
-        Normal.Z = face.normal[2];
-        // In 64 bits: a field near the ends of the 32-bit range keeps its true difference.
-        Visada.X = std::int64_t{SpinX->Value()} - face.referencia[0];
-        Visada.Y = std::int64_t{SpinY->Value()} - face.referencia[1];
-        Visada.Z = std::int64_t{SpinZ->Value()} - face.referencia[2];
+        AnalisaFace(i, SpinX->Value(), SpinY->Value(), SpinZ->Value(), Normal, Visada);
     }
     SelecionaNormalFace();
 }
@@ -148,7 +127,7 @@ void TFormRemocao::VerificaFaceAnalisada()
 void TFormRemocao::SelecionaNormalFace()
 {
     const Real48 d = ProdutoEscalar(Normal, Visada);
-    StatusBar1->SetSimpleText(d >= 0 ? kVisivel : kInvisivel);
+    StatusBar1->SetSimpleText(FaceVisivel(d) ? kVisivel : kInvisivel);
     StatusBar1->setToolTip(ContasDoVeredito(Normal, Visada, d));
     GL1->Invalidate();
     GL2->Invalidate();

@@ -11,8 +11,13 @@ PACOTES_PACOTE=(dpkg-dev file)
 PACOTES_TESTES=(xvfb xauth desktop-file-utils appstream "${PACOTES_PACOTE[@]}" debootstrap)
 # What the benchmark needs on top: callgrind, to count a frame's instructions.
 PACOTES_BANCADA=(valgrind)
+# What the sanitizer build and the fuzzers need: clang, its sanitizer and
+# libFuzzer runtimes (only recommended by clang, so named here), and LLVM's
+# symbolizer, which puts file and line into the sanitizers' reports.
+PACOTES_SANITIZADORES=(clang libclang-rt-14-dev llvm-14)
 
 PASTA_BUILD=${PASTA_BUILD:-build}
+PASTA_SANITIZADORES=${PASTA_SANITIZADORES:-build-sanitizadores}
 
 # instala_pacotes <package>...: installs those not yet installed, as root or through sudo.
 instala_pacotes() {
@@ -53,4 +58,15 @@ compila() {
     local alvos=()
     [ $# -gt 0 ] && alvos=(--target "$@")
     cmake --build "$PASTA_BUILD" --parallel "$(nproc)" "${alvos[@]}"
+}
+
+# compila_sanitizadores [target...]: the sanitizer build (clang, ASan + UBSan +
+# LSan, and the fuzzers), configured once from the "sanitizadores" preset.
+compila_sanitizadores() {
+    if [ ! -f "$PASTA_SANITIZADORES/CMakeCache.txt" ]; then
+        cmake --preset sanitizadores -B "$PASTA_SANITIZADORES"
+    fi
+    local alvos=()
+    [ $# -gt 0 ] && alvos=(--target "$@")
+    cmake --build "$PASTA_SANITIZADORES" --parallel "$(nproc)" "${alvos[@]}"
 }

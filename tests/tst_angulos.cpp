@@ -42,6 +42,16 @@ void TesteAngulos::angulos_data()
     QTest::newRow("behind, turn rounds to 0, left side") << QList<double>{-1, 0, -200} << 180 << 0;
     QTest::newRow("behind, turn rounds to 0, right side") << QList<double>{1, 0, -200} << -180 << 0;
     QTest::newRow("just off the vertical") << QList<double>{1, 1000, 0} << -90 << -90;
+    // So near the vertical that the elevation's ratio rounds past -1: the turn
+    // still takes the side of the small horizontal part, and stays in range.
+    QTest::newRow("within rounding of the vertical, behind on the left")
+        << QList<double>{-1, 1252842240, -1} << 90 << -90;
+    QTest::newRow("within rounding of the vertical, behind on the right")
+        << QList<double>{1, 1252842240, -1} << -90 << -90;
+    QTest::newRow("within rounding of the vertical, in front on the right")
+        << QList<double>{1, 1252842240, 1} << -90 << -90;
+    QTest::newRow("within rounding of the vertical, below")
+        << QList<double>{-1, -1252842240, -1} << 90 << 90;
     QTest::newRow("far corner of the 32-bit range")
         << QList<double>{2147483647.0, 2147483647.0, -2147483648.0} << -135 << -35;
 }

@@ -617,6 +617,7 @@ void TesteRemocao::observadorMiraOCentro_data()
     QTest::newRow("start point again") << "20" << "20" << "-20" << QList<float>{35, -135, 0};
     QTest::newRow("empty field counts as 0") << "" << "0" << "30" << QList<float>{0, 0, 0};
     QTest::newRow("largest values") << "2147483647" << "2147483647" << "2147483647" << QList<float>{35, -45, 0};
+    QTest::newRow("within rounding of straight above") << "-1" << "1252842240" << "-1" << QList<float>{90, 90, 0};
 }
 
 void TesteRemocao::observadorMiraOCentro()

@@ -1,0 +1,27 @@
+// AnaliseFaces: the back-face test of the face analysis, without the window.
+//
+// For each entry of the face list (0 ... 5, in the list's order) a table holds
+// the face's outward normal and a corner of the face. AnalisaFace fills Normal
+// with that normal and Visada with the line of sight from the corner to the
+// observer; FaceVisivel decides from their dot product. Plain C++, no Qt, so
+// the fuzzer and any test can use it as the window does.
+#pragma once
+
+#include "geometria.h"
+
+#include <cstdint>
+
+constexpr int kNumeroFaces = 6;
+
+// Whether i names a face of the list (0 ... 5); -1, no entry chosen, does not.
+constexpr bool FaceValida(int i) { return i >= 0 && i < kNumeroFaces; }
+
+// Writes the normal of face i into Normal (X, Y, Z in turn) and the observer
+// (x, y, z) minus the face's corner into Visada. The differences are taken in
+// 64 bits, so an observer at the ends of the 32-bit range keeps its true
+// distance from the face. Changes nothing and returns false when i is not a face.
+bool AnalisaFace(int i, std::int32_t x, std::int32_t y, std::int32_t z, TVetor& Normal, TVetor& Visada);
+
+// The verdict on a dot product of normal and line of sight: the face turns its
+// front to the observer when it is 0 or more (an observer in the face's plane sees it).
+constexpr bool FaceVisivel(long double produto) { return produto >= 0; }

@@ -1,0 +1,588 @@
+// The soak: a long, seeded, random run of what users do to the window (typing
+// and pasting any text into the four fields, arrows and Up/Down by key and by
+// mouse, held or clicked, choosing and typing in the face list, moving the
+// focus, undoing, resizing the window), with the window held to the truth all
+// along. After every run of a change handler and after every action:
+// - the face list's index is the entry its field names, or -1;
+// - the status text is the comparison of the observer with the chosen face's
+//   plane (with no face chosen, the last verdict stands);
+// - CameraObs stands at the point the fields read, its rotation aims it at the
+//   cube's centre in whole degrees, and at the centre itself it keeps its rotation;
+// every few actions both views paint a frame that shows the cube.
+// REMOCAO_ACOES sets the number of actions, REMOCAO_SEMENTE the seed (the
+// build gives both their defaults), REMOCAO_QUADROS_A_CADA how often the frames
+// are checked. Without OpenGL (QT_XCB_GL_INTEGRATION=none) the same run checks
+// that the views stay blank and never paint.
+#include "Remocao.h"
+
+#include "apoio.h"
+#include "oglcamera.h"
+#include "oraculos.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <random>
+
+namespace {
+
+const QString kVisivel = QStringLiteral("A face é visível!");
+const QString kInvisivel = QStringLiteral("A face é invisível!");
+const QStringList kEntradas{"Face Amarela", "Face Azul", "Face Verde", "Face Vermelha", "Face Rosa", "Face Cinza"};
+
+int Configuracao(const char* nome, int padrao)
+{
+    bool ok = false;
+    const int valor = qEnvironmentVariableIntValue(nome, &ok);
+    return ok && valor >= 0 ? valor : padrao;
+}
+
+std::int32_t LeCampo(const TSpinEdit* campo)
+{
+    const QString texto = campo->Text();
+    return oraculo::Valor(std::u16string_view(reinterpret_cast<const char16_t*>(texto.utf16()),
+                                              std::size_t(texto.size())));
+}
+
+// Types text key by key. QTest knows the keys of plain ASCII only: any other
+// character comes as a key press that carries it as its text, as an input
+// method would send it.
+void Digita(QWidget* alvo, const QString& texto)
+{
+    for (const QChar c : texto) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClick(alvo, char(c.unicode()));
+            continue;
+        }
+        QKeyEvent pressiona(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(alvo, &pressiona);
+        QApplication::sendEvent(alvo, &solta);
+    }
+}
+
+QString Mostra(const QString& texto)
+{
+    QString curto = texto.left(40);
+    curto.replace('\n', QStringLiteral("\\n"));
+    return '"' + curto + (texto.size() > 40 ? QStringLiteral("...\"") : QStringLiteral("\""));
+}
+
+}  // namespace
+
+class TesteResistencia : public QObject {
+    Q_OBJECT
+public:
+    static void initMain()
+    {
+        // A long run outlasts Qt Test's five minutes for one test function:
+        // allow it a second an action, far more than one takes, unless told otherwise.
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT",
+                    QByteArray::number(qMax(300000LL, 1000LL * Configuracao("REMOCAO_ACOES", ACOES_PADRAO))));
+    }
+
+private slots:
+    void initTestCase();
+    void acoesAleatorias();
+
+private:
+    // The actions, each described in the log before it runs.
+    void DigitaNoCampo();
+    void ColaNoCampo();
+    void SetaPorTecla();
+    void TeclaSegurada();
+    void SetaPorMouse();
+    void SetaSegurada();
+    void EscolheNaLista();
+    void EscolheNaListaAberta();
+    void GiraARodaNaLista();
+    void DigitaNaLista();
+    void DesfazOuRecorta();
+    void MudaOFoco();
+    void Redimensiona();
+
+    // What the window must hold to; empty when it does.
+    QString Incoerencia();
+    QString QuadrosIncoerentes();
+    void Confere(const char* quando);
+
+    int Sorteia(int ate) { return std::uniform_int_distribution<int>(0, ate - 1)(motor_); }
+    bool Chance(int porCento) { return Sorteia(100) < porCento; }
+    TSpinEdit* CampoQualquer();
+    QString TextoDigitado();
+    QString TextoColado();
+    void Registra(const QString& acao);
+
+    TFormRemocao* janela_ = nullptr;
+    std::mt19937 motor_;
+    bool comOpenGL_ = false;
+    QString ultimoVeredito_;
+    QList<float> rotacaoAnterior_;
+    QString falha_;
+    std::deque<QString> registro_;  // the last actions, for the failure message
+    std::map<QString, int> contagem_;
+    int verificacoes_ = 0;
+    int quadros_ = 0;
+    // How often the checks met the cases that matter: no face chosen, the
+    // observer at the centre, each verdict.
+    int semFace_ = 0, noCentro_ = 0, visiveis_ = 0, invisiveis_ = 0;
+};
+
+void TesteResistencia::initTestCase()
+{
+    ConfiguraPontoFlutuante();
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    comOpenGL_ = TOGLView::OpenGLDisponivel();
+}
+
+TSpinEdit* TesteResistencia::CampoQualquer()
+{
+    TSpinEdit* campos[] = {janela_->SpinX, janela_->SpinY, janela_->SpinZ, janela_->SpinAngulo};
+    // The observer fields far more often than the scene angle.
+    return campos[Chance(85) ? Sorteia(3) : 3];
+}
+
+void TesteResistencia::Registra(const QString& acao)
+{
+    registro_.push_back(acao);
+    if (registro_.size() > 12)
+        registro_.pop_front();
+    contagem_[acao.section(' ', 0, 0)]++;
+}
+
+QString TesteResistencia::TextoDigitado()
+{
+    // Mostly what the field takes (digits and signs), with the separators,
+    // letters, spaces and other scripts that it must refuse.
+    static const QString kDigitos = QStringLiteral("0123456789");
+    static const QString kOutros = QStringLiteral("+-,.aZ é\u00bd*");
+    QString texto;
+    const int tamanho = 1 + Sorteia(Chance(10) ? 14 : 4);
+    for (int i = 0; i < tamanho; ++i) {
+        const int tipo = Sorteia(10);
+        if (tipo < 6)
+            texto += kDigitos[Sorteia(kDigitos.size())];
+        else if (tipo < 8)
+            texto += Chance(50) ? u'-' : u'+';
+        else
+            texto += kOutros[Sorteia(kOutros.size())];
+    }
+    return texto;
+}
+
+QString TesteResistencia::TextoColado()
+{
+    static const QStringList kTextos{
+        "", "0", "-0", "+0", "-", "+", "--5", "+-5", "10", "-10", "9", "-9", "11", "20", "-20",
+        "2147483647", "-2147483648", "2147483648", "-2147483649", "99999999999", "-99999999999",
+        "000000000000000000042", "1,5", "1.5", "-1e3", "0x10", " 20", "20 ", "abc", "vinte",
+        QString::fromUtf8("\u0661\u0662\u0663"), QString::fromUtf8("\uff11\uff12"), QString::fromUtf8("😀12"),
+        "Lorem ipsum dolor sit amet,\nconsectetur 20\n-20\tadipiscing.", "12\n34", "\t",
+    };
+    switch (Sorteia(4)) {
+    case 0: return kTextos[Sorteia(kTextos.size())];
+    case 1: return QString::number(qint64(std::uniform_int_distribution<std::int64_t>(-3000000000LL, 3000000000LL)(motor_)));
+    case 2: return QString::number(Sorteia(61) - 30);
+    default: {
+        // A long run of digits, or of anything.
+        QString longo;
+        const int tamanho = 1 + Sorteia(Chance(20) ? 3000 : 30);
+        for (int i = 0; i < tamanho; ++i)
+            longo += Chance(80) ? QChar(u'0' + Sorteia(10)) : QChar(char16_t(0x20 + Sorteia(0x250)));
+        return longo;
+    }
+    }
+}
+
+void TesteResistencia::DigitaNoCampo()
+{
+    TSpinEdit* campo = CampoQualquer();
+    QLineEdit* editor = campo->Editor();
+    const QString texto = TextoDigitado();
+    const int jeito = Sorteia(4);
+    Registra(QStringLiteral("digita %1 em %2 (%3)").arg(Mostra(texto), campo->objectName()).arg(jeito));
+    switch (jeito) {
+    case 0: editor->selectAll(); break;
+    case 1: editor->end(false); break;
+    case 2: editor->setCursorPosition(Sorteia(editor->text().size() + 1)); break;
+    default:
+        // Rub out a few characters first, as a user correcting would.
+        for (int i = Sorteia(4); i > 0; --i)
+            QTest::keyClick(editor, Chance(50) ? Qt::Key_Backspace : Qt::Key_Delete);
+        break;
+    }
+    Digita(editor, texto);
+    if (Chance(10))
+        QTest::keyClick(editor, Chance(50) ? Qt::Key_Return : Qt::Key_Enter);
+}
+
+void TesteResistencia::ColaNoCampo()
+{
+    TSpinEdit* campo = CampoQualquer();
+    const QString texto = TextoColado();
+    const bool tudo = Chance(70);
+    Registra(QStringLiteral("cola %1 em %2%3").arg(Mostra(texto), campo->objectName(),
+                                                  tudo ? QString() : QStringLiteral(" no cursor")));
+    QGuiApplication::clipboard()->setText(texto);
+    campo->setFocus();
+    if (tudo)
+        QTest::keyClick(campo->Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(campo->Editor(), Qt::Key_V, Qt::ControlModifier);
+}
+
+void TesteResistencia::SetaPorTecla()
+{
+    TSpinEdit* campo = CampoQualquer();
+    const bool cima = Chance(50);
+    const int vezes = 1 + Sorteia(5);
+    Registra(QStringLiteral("tecla %1 x%2 em %3").arg(cima ? "Up" : "Down").arg(vezes).arg(campo->objectName()));
+    for (int i = 0; i < vezes; ++i)
+        QTest::keyClick(campo->Editor(), cima ? Qt::Key_Up : Qt::Key_Down);
+}
+
+void TesteResistencia::TeclaSegurada()
+{
+    // A key held down: the keyboard repeats the press, marked as a repeat, and
+    // releases once. Up to a minute's worth of repeats.
+    TSpinEdit* campo = CampoQualquer();
+    const Qt::Key tecla = Chance(50) ? Qt::Key_Up : Qt::Key_Down;
+    const int repeticoes = 1 + Sorteia(Chance(10) ? 600 : 40);
+    Registra(QStringLiteral("segura %1 x%2 em %3").arg(tecla == Qt::Key_Up ? "Up" : "Down").arg(repeticoes)
+                 .arg(campo->objectName()));
+    for (int i = 0; i < repeticoes; ++i) {
+        QKeyEvent pressiona(QEvent::KeyPress, tecla, Qt::NoModifier, QString(), i > 0);
+        QApplication::sendEvent(campo->Editor(), &pressiona);
+    }
+    QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier);
+    QApplication::sendEvent(campo->Editor(), &solta);
+}
+
+void TesteResistencia::SetaPorMouse()
+{
+    TSpinEdit* campo = CampoQualquer();
+    QToolButton* seta = Chance(50) ? campo->SetaCima() : campo->SetaBaixo();
+    const int vezes = 1 + Sorteia(4);
+    Registra(QStringLiteral("clica %1 x%2 em %3").arg(seta == campo->SetaCima() ? "cima" : "baixo").arg(vezes)
+                 .arg(campo->objectName()));
+    for (int i = 0; i < vezes; ++i)
+        QTest::mouseClick(seta, Qt::LeftButton, {}, seta->rect().center());
+}
+
+void TesteResistencia::SetaSegurada()
+{
+    // The arrow held with the mouse repeats after 400 ms, then every 100 ms.
+    TSpinEdit* campo = CampoQualquer();
+    QToolButton* seta = Chance(50) ? campo->SetaCima() : campo->SetaBaixo();
+    const int ms = 420 + Sorteia(250);
+    Registra(QStringLiteral("segura-seta %1 %2ms em %3").arg(seta == campo->SetaCima() ? "cima" : "baixo").arg(ms)
+                 .arg(campo->objectName()));
+    QTest::mousePress(seta, Qt::LeftButton, {}, seta->rect().center());
+    QTest::qWait(ms);
+    QTest::mouseRelease(seta, Qt::LeftButton, {}, seta->rect().center());
+}
+
+void TesteResistencia::EscolheNaLista()
+{
+    static const Qt::Key kTeclas[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                                      Qt::Key_Home, Qt::Key_End};
+    TComboBox* lista = janela_->ComboFace;
+    const Qt::Key tecla = kTeclas[Sorteia(int(std::size(kTeclas)))];
+    const int vezes = 1 + Sorteia(3);
+    Registra(QStringLiteral("lista-tecla %1 x%2").arg(QKeySequence(tecla).toString()).arg(vezes));
+    lista->setFocus();
+    for (int i = 0; i < vezes; ++i)
+        QTest::keyClick(lista, tecla);
+}
+
+void TesteResistencia::EscolheNaListaAberta()
+{
+    // Open the list, walk it with the keys, then take an entry or leave it with Escape.
+    TComboBox* lista = janela_->ComboFace;
+    const int passos = Sorteia(7);
+    const bool abaixo = Chance(50);
+    const bool escolhe = Chance(80);
+    Registra(QStringLiteral("lista-aberta %1 x%2 %3").arg(abaixo ? "Down" : "Up").arg(passos)
+                 .arg(escolhe ? "Return" : "Escape"));
+    lista->showPopup();
+    QAbstractItemView* vista = lista->view();
+    if (!QTest::qWaitForWindowExposed(vista->window())) {
+        falha_ = QStringLiteral("the face list's popup did not open");
+        return;
+    }
+    for (int i = 0; i < passos; ++i)
+        QTest::keyClick(vista, abaixo ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(vista, escolhe ? Qt::Key_Return : Qt::Key_Escape);
+    if (!QTest::qWaitFor([vista] { return !vista->window()->isVisible(); }, 2000))
+        falha_ = QStringLiteral("the face list's popup did not close");
+}
+
+void TesteResistencia::GiraARodaNaLista()
+{
+    TComboBox* lista = janela_->ComboFace;
+    const int passo = Chance(50) ? 120 : -120;
+    Registra(QStringLiteral("lista-roda %1").arg(passo));
+    const QPointF meio = QPointF(lista->rect().center());
+    QWheelEvent roda(meio, QPointF(lista->mapToGlobal(lista->rect().center())), QPoint(), QPoint(0, passo),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(lista, &roda);
+}
+
+void TesteResistencia::DigitaNaLista()
+{
+    // A face's name whole, half typed, in the wrong case, or plain letters.
+    QLineEdit* edicao = janela_->ComboFace->lineEdit();
+    const QString nome = kEntradas[Sorteia(kEntradas.size())];
+    QString texto;
+    switch (Sorteia(5)) {
+    case 0: texto = nome; break;
+    case 1: texto = nome.left(1 + Sorteia(nome.size())); break;
+    case 2: texto = nome.toLower(); break;
+    case 3: texto = nome.mid(Sorteia(nome.size())); break;
+    default: texto = TextoDigitado(); break;
+    }
+    const int jeito = Sorteia(4);
+    Registra(QStringLiteral("lista-digita %1 (%2)").arg(Mostra(texto)).arg(jeito));
+    janela_->ComboFace->setFocus();
+    switch (jeito) {
+    case 0: edicao->selectAll(); Digita(edicao, texto); break;
+    case 1: edicao->end(false); Digita(edicao, texto); break;
+    case 2:
+        for (int i = Sorteia(6); i > 0; --i)
+            QTest::keyClick(edicao, Qt::Key_Backspace);
+        Digita(edicao, texto);
+        break;
+    default:
+        QGuiApplication::clipboard()->setText(texto);
+        QTest::keyClick(edicao, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edicao, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    if (Chance(25))
+        QTest::keyClick(edicao, Qt::Key_Return);
+}
+
+void TesteResistencia::DesfazOuRecorta()
+{
+    // The line edits' own editing: undo, redo, cut, in a field or in the list.
+    QLineEdit* editores[] = {janela_->SpinX->Editor(), janela_->SpinY->Editor(), janela_->SpinZ->Editor(),
+                             janela_->SpinAngulo->Editor(), janela_->ComboFace->lineEdit()};
+    QLineEdit* editor = editores[Sorteia(int(std::size(editores)))];
+    static const Qt::Key kTeclas[] = {Qt::Key_Z, Qt::Key_Y, Qt::Key_X};
+    const Qt::Key tecla = kTeclas[Sorteia(int(std::size(kTeclas)))];
+    Registra(QStringLiteral("edita Ctrl+%1 em %2").arg(QKeySequence(tecla).toString(), editor->parentWidget()->objectName()));
+    editor->setFocus();
+    if (tecla == Qt::Key_X)
+        editor->setSelection(Sorteia(editor->text().size() + 1), Sorteia(4));
+    QTest::keyClick(editor, tecla, Qt::ControlModifier);
+}
+
+void TesteResistencia::MudaOFoco()
+{
+    // Leaving a field or the list ends its editing; Help changes nothing.
+    const int jeito = Sorteia(4);
+    Registra(QStringLiteral("foco %1").arg(jeito));
+    QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : janela_;
+    switch (jeito) {
+    case 0: QTest::keyClick(foco, Qt::Key_Tab); break;
+    case 1: QTest::keyClick(foco, Qt::Key_Backtab); break;
+    case 2: {
+        QLineEdit* editor = CampoQualquer()->Editor();
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(2 + Sorteia(qMax(1, editor->width() - 20)), editor->height() / 2));
+        break;
+    }
+    default: QTest::mouseClick(janela_->BitBtnHelp, Qt::LeftButton); break;
+    }
+}
+
+void TesteResistencia::Redimensiona()
+{
+    const QSize tamanho(300 + Sorteia(900), 200 + Sorteia(700));
+    Registra(QStringLiteral("redimensiona %1x%2").arg(tamanho.width()).arg(tamanho.height()));
+    janela_->resize(tamanho);
+    if (!QTest::qWaitFor([&] { return janela_->size() == tamanho; }, 2000)) {
+        falha_ = QStringLiteral("the window did not take the size %1x%2").arg(tamanho.width()).arg(tamanho.height());
+        return;
+    }
+    const QRect barra(0, tamanho.height() - janela_->StatusBar1->height(), tamanho.width(), janela_->StatusBar1->height());
+    if (!QTest::qWaitFor([&] { return janela_->StatusBar1->geometry() == barra; }, 2000))
+        falha_ = QStringLiteral("the status bar left the bottom edge");
+}
+
+QString TesteResistencia::Incoerencia()
+{
+    TFormRemocao& j = *janela_;
+    ++verificacoes_;
+
+    const int indice = j.ComboFace->ItemIndex();
+    const int nomeado = kEntradas.indexOf(j.ComboFace->currentText());
+    if (indice != nomeado)
+        return QStringLiteral("face index %1, but the list's field says %2").arg(indice).arg(Mostra(j.ComboFace->currentText()));
+
+    const std::int32_t x = LeCampo(j.SpinX), y = LeCampo(j.SpinY), z = LeCampo(j.SpinZ);
+    const QString observador = QStringLiteral("(%1, %2, %3)").arg(x).arg(y).arg(z);
+    if (indice >= 0)
+        ultimoVeredito_ = oraculo::Visivel(indice, x, y, z) ? kVisivel : kInvisivel;
+    else
+        ++semFace_;
+    ++(ultimoVeredito_ == kVisivel ? visiveis_ : invisiveis_);
+    if (j.StatusBar1->SimpleText() != ultimoVeredito_)
+        return QStringLiteral("face %1 from %2: the status says \"%3\"").arg(indice).arg(observador, j.StatusBar1->SimpleText());
+
+    const TOGLCamera& camera = *j.CameraObs;
+    const QList<float> posicao{camera.Position.X, camera.Position.Y, camera.Position.Z};
+    if (posicao != QList<float>{float(x), float(y), float(z)})
+        return QStringLiteral("the fields read %1, CameraObs stands at (%2, %3, %4)")
+            .arg(observador).arg(posicao[0]).arg(posicao[1]).arg(posicao[2]);
+
+    const QList<float> rotacao{camera.Rotation.X, camera.Rotation.Y, camera.Rotation.Z};
+    const QString mostraRotacao = QStringLiteral("(%1, %2, %3)").arg(rotacao[0]).arg(rotacao[1]).arg(rotacao[2]);
+    if (x == 0 && y == 0 && z == 0) {
+        ++noCentro_;
+        if (rotacao != rotacaoAnterior_)
+            return QStringLiteral("at the centre the rotation went from (%1, %2, %3) to %4")
+                .arg(rotacaoAnterior_[0]).arg(rotacaoAnterior_[1]).arg(rotacaoAnterior_[2]).arg(mostraRotacao);
+    } else {
+        const float giro = rotacao[1], inclinacao = -rotacao[0];
+        if (rotacao[2] != 0 || giro != std::round(giro) || inclinacao != std::round(inclinacao)
+            || giro < -180 || giro > 180 || inclinacao < -90 || inclinacao > 90)
+            return QStringLiteral("from %1 the rotation is %2").arg(observador, mostraRotacao);
+        const double desvio = oraculo::DesvioDaMira(int(giro), int(inclinacao), posicao[0], posicao[1], posicao[2]);
+        if (!(desvio <= oraculo::kDesvioMaximo))
+            return QStringLiteral("from %1 the rotation %2 looks %3 degrees past the centre")
+                .arg(observador, mostraRotacao).arg(desvio);
+    }
+    rotacaoAnterior_ = rotacao;
+    return {};
+}
+
+QString TesteResistencia::QuadrosIncoerentes()
+{
+    TFormRemocao& j = *janela_;
+    const double distancia = std::hypot(double(j.CameraObs->Position.X), double(j.CameraObs->Position.Y),
+                                        double(j.CameraObs->Position.Z));
+    for (TOGLView* vista : {j.GL1, j.GL2}) {
+        QSignalSpy pintou(vista, &TOGLView::OnPaint);
+        const QImage quadro = vista->GrabFrame();
+        if (!comOpenGL_) {
+            if (vista->TemContexto() || !quadro.isNull() || pintou.count() != 0)
+                return vista->objectName() + QStringLiteral(" painted without OpenGL");
+            continue;
+        }
+        ++quadros_;
+        if (quadro.isNull() || quadro.size() != vista->size() * vista->devicePixelRatio() || pintou.count() < 1)
+            return vista->objectName() + QStringLiteral(" gave no frame");
+        // The scene camera always has the cube in the middle of its picture, and
+        // so has the observer's camera from anywhere between the cube and well
+        // inside the far plane (it aims at the centre to within a degree).
+        const bool cuboNoMeio = vista == j.GL1 || (distancia > 18 && distancia <= 400);
+        const QRgb meio = quadro.pixel(quadro.width() / 2, quadro.height() / 2);
+        if (cuboNoMeio && qRed(meio) + qGreen(meio) + qBlue(meio) < 30)
+            return vista->objectName() + QStringLiteral(" shows no cube in the middle, observer at distance %1").arg(distancia);
+    }
+    return {};
+}
+
+void TesteResistencia::Confere(const char* quando)
+{
+    if (!falha_.isEmpty())
+        return;
+    const QString erro = Incoerencia();
+    if (!erro.isEmpty())
+        falha_ = QStringLiteral("%1: %2").arg(QLatin1String(quando), erro);
+}
+
+void TesteResistencia::acoesAleatorias()
+{
+    const int acoes = Configuracao("REMOCAO_ACOES", ACOES_PADRAO);
+    const int semente = Configuracao("REMOCAO_SEMENTE", SEMENTE_PADRAO);
+    const int quadrosACada = qMax(1, Configuracao("REMOCAO_QUADROS_A_CADA", 10));
+    motor_.seed(std::uint32_t(semente));
+
+    TFormRemocao janela;
+    janela_ = &janela;
+    QSignalSpy pinturas1(janela.GL1, &TOGLView::OnPaint);
+    QSignalSpy pinturas2(janela.GL2, &TOGLView::OnPaint);
+    QVERIFY(MostraEAtiva(&janela));
+    ultimoVeredito_ = janela.StatusBar1->SimpleText();
+    rotacaoAnterior_ = {janela.CameraObs->Rotation.X, janela.CameraObs->Rotation.Y, janela.CameraObs->Rotation.Z};
+    Confere("at start");
+    QVERIFY2(falha_.isEmpty(), qPrintable(falha_));
+
+    // Connected after the window's own handlers: each check sees what a handler just did.
+    for (TSpinEdit* campo : {janela.SpinX, janela.SpinY, janela.SpinZ, janela.SpinAngulo})
+        connect(campo, &TSpinEdit::OnChange, this, [this] { Confere("in a field's change handler"); });
+    connect(janela.ComboFace, &TComboBox::OnChange, this, [this] { Confere("in the face list's change handler"); });
+
+    using TAcao = void (TesteResistencia::*)();
+    const std::pair<TAcao, int> kAcoes[] = {
+        {&TesteResistencia::DigitaNoCampo, 30}, {&TesteResistencia::ColaNoCampo, 15},
+        {&TesteResistencia::SetaPorTecla, 10}, {&TesteResistencia::TeclaSegurada, 3},
+        {&TesteResistencia::SetaPorMouse, 8}, {&TesteResistencia::SetaSegurada, 1},
+        {&TesteResistencia::EscolheNaLista, 8}, {&TesteResistencia::EscolheNaListaAberta, 3},
+        {&TesteResistencia::GiraARodaNaLista, 3}, {&TesteResistencia::DigitaNaLista, 8},
+        {&TesteResistencia::DesfazOuRecorta, 5}, {&TesteResistencia::MudaOFoco, 4},
+        {&TesteResistencia::Redimensiona, 2},
+    };
+    int pesoTotal = 0;
+    for (const auto& [acao, peso] : kAcoes)
+        pesoTotal += peso;
+
+    QElapsedTimer relogio;
+    relogio.start();
+    for (int n = 1; n <= acoes; ++n) {
+        int sorteio = Sorteia(pesoTotal);
+        for (const auto& [acao, peso] : kAcoes) {
+            if (sorteio < peso) {
+                (this->*acao)();
+                break;
+            }
+            sorteio -= peso;
+        }
+        QCoreApplication::processEvents();
+        Confere("after the action");
+        if (falha_.isEmpty() && n % quadrosACada == 0)
+            falha_ = QuadrosIncoerentes();
+        if (n % 2000 == 0)
+            qInfo("%d actions in %.0f s", n, relogio.elapsed() / 1000.0);
+        if (!falha_.isEmpty()) {
+            QString historia;
+            for (const QString& acao : registro_)
+                historia += QStringLiteral("\n  ") + acao;
+            QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\nlast actions:%4")
+                                 .arg(semente).arg(n).arg(falha_, historia)));
+        }
+    }
+
+    // The views also painted on their own, from the event loop, all along.
+    QTest::qWait(50);
+    if (comOpenGL_) {
+        QVERIFY(pinturas1.count() > 0);
+        QVERIFY(pinturas2.count() > 0);
+    } else {
+        QCOMPARE(pinturas1.count() + pinturas2.count(), 0);
+    }
+
+    QStringList contagem;
+    for (const auto& [tipo, vezes] : contagem_)
+        contagem << QStringLiteral("%1 %2").arg(tipo).arg(vezes);
+    qInfo("seed %d: %d actions in %.1f s (%s); %d checks (%d with no face chosen, %d with the observer at the "
+          "centre, %d visible, %d invisible); %d frames checked; OpenGL %s",
+          semente, acoes, relogio.elapsed() / 1000.0, qPrintable(contagem.join(", ")), verificacoes_, semFace_,
+          noCentro_, visiveis_, invisiveis_, quadros_, comOpenGL_ ? "on" : "off");
+}
+
+QTEST_MAIN(TesteResistencia)
+#include "tst_resistencia.moc"
