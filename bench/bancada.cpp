@@ -66,6 +66,7 @@ TExecucao Executa(const QString& programa, const QStringList& argumentos, const 
 
 const QString kPrograma = QStringLiteral("bancada-programa");
 const QString kBase = QStringLiteral("bancada-base");
+const QString kBaseTexto = QStringLiteral("bancada-base-texto");
 
 // Instructions per frame under callgrind, counted between the measurer's zero and dump.
 double InstrucoesPorQuadro(const QString& programa, int quadros)
@@ -136,12 +137,13 @@ int main(int argc, char* argv[])
     };
 
     // One start of each first, so the shader cache and the page cache are warm for both alike.
-    for (const QString& p : {kBase, kPrograma})
+    for (const QString& p : {kBase, kBaseTexto, kPrograma})
         executa(p, {QStringLiteral("partida")});
 
-    std::fprintf(stderr, "bancada: start, %d runs of each, alternating\n", repeticoes);
+    std::fprintf(stderr, "bancada: start, %d runs of each, alternating (baseline, baseline with text, program)\n",
+                 repeticoes);
     for (int r = 0; r < repeticoes && mede("partida"); ++r)
-        for (const QString& p : {kBase, kPrograma}) {
+        for (const QString& p : {kBase, kBaseTexto, kPrograma}) {
             const TExecucao e = executa(p, {QStringLiteral("partida")});
             amostras["partida/" + p].push_back((Valor(e.figuras, "quadros_ns") - double(e.inicioNs)) / 1e6);
             amostras["ocioso/" + p].push_back((Valor(e.figuras, "ocioso_ns") - double(e.inicioNs)) / 1e6);
@@ -154,9 +156,25 @@ int main(int argc, char* argv[])
             amostras["quadro/" + p].push_back(Valor(e.figuras, "quadro_mediana_ms"));
         }
 
+    // A frame asked for after the program has been idle, as a keystroke is:
+    // the floor that keystroke latency is measured against, at the typing
+    // (30 ms) and held-arrow (100 ms) cadences.
+    const int quadrosOciosos = curto ? 10 : 100;
+    for (const int espaco : {30, 100}) {
+        std::fprintf(stderr, "bancada: frames after %d ms idle, %d runs of %d frames each, alternating\n", espaco,
+                     repeticoesQuadro, quadrosOciosos);
+        for (int r = 0; r < repeticoesQuadro && mede("quadro"); ++r)
+            for (const QString& p : {kBase, kPrograma}) {
+                const TExecucao e = executa(p, {QStringLiteral("quadro"), QString::number(quadrosOciosos),
+                                                QString::number(espaco)});
+                amostras[QStringLiteral("ocioso%1/").arg(espaco) + p].push_back(Valor(e.figuras, "quadro_mediana_ms"));
+                amostras[QStringLiteral("ocioso%1_p99/").arg(espaco) + p].push_back(Valor(e.figuras, "quadro_p99_ms"));
+            }
+    }
+
     std::fprintf(stderr, "bancada: peak memory, %d runs of each, alternating\n", repeticoes);
     for (int r = 0; r < repeticoes && mede("memoria"); ++r)
-        for (const QString& p : {kBase, kPrograma}) {
+        for (const QString& p : {kBase, kBaseTexto, kPrograma}) {
             const TExecucao e = executa(p, {QStringLiteral("memoria")});
             amostras["memoria/" + p].push_back(Valor(e.figuras, "memoria_pico_kib"));
         }
@@ -191,6 +209,10 @@ int main(int argc, char* argv[])
     const double ocioso = mediana("ocioso", kPrograma), ociosoBase = mediana("ocioso", kBase);
     const double quadro = mediana("quadro", kPrograma), quadroBase = mediana("quadro", kBase);
     const double memoria = mediana("memoria", kPrograma), memoriaBase = mediana("memoria", kBase);
+    const double partidaTexto = mediana("partida", kBaseTexto), memoriaTexto = mediana("memoria", kBaseTexto);
+    const double ocioso30Base = mediana("ocioso30", kBase), ocioso30P99Base = mediana("ocioso30_p99", kBase);
+    const double ocioso100Base = mediana("ocioso100", kBase), ocioso100P99Base = mediana("ocioso100_p99", kBase);
+    const double ocioso30 = mediana("ocioso30", kPrograma), ocioso100 = mediana("ocioso100", kPrograma);
     const TFiguras& l = latencia.figuras;
     const TFiguras& c = crescimento.figuras;
     const double vereditosErrados = Valor(l, "vereditos_errados") + Valor(c, "vereditos_errados");
@@ -205,18 +227,29 @@ int main(int argc, char* argv[])
     };
     linha("start to both first frames (ms)", partida, partidaBase, "%.1f");
     linha("start to event loop idle (ms)", ocioso, ociosoBase, "%.1f");
+    linha("  against the baseline with one line of text", partida, partidaTexto, "%.1f");
     linha("one frame, both views (ms)", quadro, quadroBase, "%.3f");
     linha("one frame, both views (instructions)", instrucoesPrograma, instrucoesBase, "%.0f");
+    linha("one frame after 30 ms idle (ms)", ocioso30, ocioso30Base, "%.3f");
+    linha("  its p99 (ms)", mediana("ocioso30_p99", kPrograma), ocioso30P99Base, "%.3f");
+    linha("one frame after 100 ms idle (ms)", ocioso100, ocioso100Base, "%.3f");
+    linha("  its p99 (ms)", mediana("ocioso100_p99", kPrograma), ocioso100P99Base, "%.3f");
     linha("peak resident memory (KiB)", memoria, memoriaBase, "%.0f");
-    std::printf("%-44s %14.3f %14s\n", "keystroke latency p50 (ms)", Valor(l, "latencia_p50_ms"), "-");
-    std::printf("%-44s %14.3f %14s\n", "keystroke latency p99 (ms)", Valor(l, "latencia_p99_ms"), "-");
-    std::printf("%-44s %14.3f %14s\n", "  typing, p99 (ms)", Valor(l, "latencia_digitacao_p99_ms"), "-");
-    std::printf("%-44s %14.3f %14s\n", "  held arrow, p99 (ms)", Valor(l, "latencia_seta_p99_ms"), "-");
+    linha("  against the baseline with one line of text", memoria, memoriaTexto, "%.0f");
+    // Keystrokes against the baseline's frames at the same cadence.
+    linha("typing (30 ms apart): latency p50 (ms)", Valor(l, "latencia_digitacao_p50_ms"), ocioso30Base, "%.3f");
+    linha("typing (30 ms apart): latency p99 (ms)", Valor(l, "latencia_digitacao_p99_ms"), ocioso30P99Base, "%.3f");
+    linha("held arrow (100 ms): latency p50 (ms)", Valor(l, "latencia_seta_p50_ms"), ocioso100Base, "%.3f");
+    linha("held arrow (100 ms): latency p99 (ms)", Valor(l, "latencia_seta_p99_ms"), ocioso100P99Base, "%.3f");
+    std::printf("%-44s %14.3f %14s\n", "keystroke latency p50, all (ms)", Valor(l, "latencia_p50_ms"), "-");
+    std::printf("%-44s %14.3f %14s\n", "keystroke latency p99, all (ms)", Valor(l, "latencia_p99_ms"), "-");
     std::printf("%-44s %14.3f %14s\n", "latency budget: 2 x baseline frame (ms)", 2 * quadroBase, "-");
     std::printf("%-44s %14.3f %14.3f\n", "back to back: first vs last 1000, p50 (ms)",
                 Valor(c, "seguidas_inicio_p50_ms"), Valor(c, "seguidas_fim_p50_ms"));
     std::printf("%-44s %14.3f %14.3f\n", "back to back: first vs last 1000, p99 (ms)",
                 Valor(c, "seguidas_inicio_p99_ms"), Valor(c, "seguidas_fim_p99_ms"));
+    std::printf("%-44s %14.0f %14.0f\n", "back to back: resident memory at 1000, end (KiB)",
+                Valor(c, "seguidas_memoria_inicio_kib"), Valor(c, "seguidas_memoria_fim_kib"));
     std::printf("%-44s %14.0f\n", "wrong verdicts seen while measuring", vereditosErrados);
 
     // Figures a run did not measure are null, not zero.
@@ -242,14 +275,30 @@ int main(int argc, char* argv[])
         {"latency_typing_p99_ms", j(Valor(l, "latencia_digitacao_p99_ms"))},
         {"latency_arrow_p99_ms", j(Valor(l, "latencia_seta_p99_ms"))},
         {"latency_budget_ms", j(2 * quadroBase)},
+        {"latency_typing_p50_ms", j(Valor(l, "latencia_digitacao_p50_ms"))},
+        {"latency_arrow_p50_ms", j(Valor(l, "latencia_seta_p50_ms"))},
+        {"idle30_frame_ms", j(ocioso30)},
+        {"idle30_frame_ms_baseline", j(ocioso30Base)},
+        {"idle30_frame_p99_ms_baseline", j(ocioso30P99Base)},
+        {"idle100_frame_ms", j(ocioso100)},
+        {"idle100_frame_ms_baseline", j(ocioso100Base)},
+        {"idle100_frame_p99_ms_baseline", j(ocioso100P99Base)},
+        {"latency_typing_p99_ratio", j(Razao(Valor(l, "latencia_digitacao_p99_ms"), ocioso30P99Base))},
+        {"latency_arrow_p99_ratio", j(Razao(Valor(l, "latencia_seta_p99_ms"), ocioso100P99Base))},
         {"growth_changes", j(Valor(c, "seguidas_mudancas"))},
         {"growth_first1000_p50_ms", j(Valor(c, "seguidas_inicio_p50_ms"))},
         {"growth_first1000_p99_ms", j(Valor(c, "seguidas_inicio_p99_ms"))},
         {"growth_last1000_p50_ms", j(Valor(c, "seguidas_fim_p50_ms"))},
         {"growth_last1000_p99_ms", j(Valor(c, "seguidas_fim_p99_ms"))},
+        {"growth_rss_first_kib", j(Valor(c, "seguidas_memoria_inicio_kib"))},
+        {"growth_rss_last_kib", j(Valor(c, "seguidas_memoria_fim_kib"))},
         {"memory_peak_kib", j(memoria)},
         {"memory_peak_kib_baseline", j(memoriaBase)},
         {"memory_ratio", j(Razao(memoria, memoriaBase))},
+        {"start_ms_baseline_text", j(partidaTexto)},
+        {"start_ratio_vs_text", j(Razao(partida, partidaTexto))},
+        {"memory_peak_kib_baseline_text", j(memoriaTexto)},
+        {"memory_ratio_vs_text", j(Razao(memoria, memoriaTexto))},
         {"wrong_verdicts", vereditosErrados},
         {"failed_runs", falhou},
     };

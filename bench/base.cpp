@@ -1,9 +1,13 @@
 // The floor: a bare Qt window with two OpenGL views of our views' sizes that
 // draw the same lit cube from the same cameras, in immediate mode, and do
 // nothing else. No controls, no status bar, none of our code.
+//
+// Built a second time with BASE_COM_TEXTO, it also shows one line of text:
+// what any window that shows text pays for fonts, over the bare floor.
 #include "medida.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QOpenGLWidget>
 #include <QWidget>
 
@@ -93,6 +97,10 @@ int main(int argc, char* argv[])
     });
     QObject::connect(cena, &QOpenGLWidget::frameSwapped, &medidor, [&] { medidor.QuadroTrocado(0); });
     QObject::connect(observador, &QOpenGLWidget::frameSwapped, &medidor, [&] { medidor.QuadroTrocado(1); });
+#ifdef BASE_COM_TEXTO
+    auto* texto = new QLabel(QStringLiteral("A face é visível!"), &janela);
+    texto->move(2, 394);
+#endif
     janela.show();
     if (!medidor.Comeca())
         return 2;

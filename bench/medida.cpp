@@ -44,6 +44,18 @@ double Percentil99(std::vector<double> amostras)
     return amostras[std::min(amostras.size(), std::max<size_t>(posicao, 1)) - 1];
 }
 
+double LeStatusKib(const char* campo)
+{
+    QFile estado(QStringLiteral("/proc/self/status"));
+    if (!estado.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& linha : estado.readAll().split('\n')) {
+        if (linha.startsWith(campo))
+            return linha.mid(qsizetype(std::strlen(campo))).trimmed().split(' ').value(0).toDouble();
+    }
+    return 0;
+}
+
 TMedidor::TMedidor(QStringList argumentos, std::function<void()> repinta)
     : argumentos_(std::move(argumentos)), repinta_(std::move(repinta))
 {
@@ -144,26 +156,21 @@ void TMedidor::Quadros(int restantes, bool contando, std::vector<double>* tempos
     AposAmbosQuadros(inicio, [this, restantes, contando, tempos](qint64 latencia) {
         if (contando)
             tempos->push_back(double(latencia) / 1e6);
-        QTimer::singleShot(0, this, [this, restantes, contando, tempos] { Quadros(restantes - 1, contando, tempos); });
+        // The next frame at once, or after the program has been idle a while, as between keystrokes.
+        QTimer::singleShot(Numero(2, 0), this, [this, restantes, contando, tempos] {
+            Quadros(restantes - 1, contando, tempos);
+        });
     });
 }
 
 void TMedidor::Memoria(int restantes)
 {
     if (restantes == 0) {
-        QFile estado(QStringLiteral("/proc/self/status"));
-        if (estado.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& linha : estado.readAll().split('\n')) {
-                // The peak, and what the resident memory is made of now.
-                for (const auto& [campo, chave] : {std::pair{"VmHWM:", "memoria_pico_kib"},
-                                                   {"RssAnon:", "memoria_anonima_kib"},
-                                                   {"RssFile:", "memoria_arquivos_kib"},
-                                                   {"RssShmem:", "memoria_compartilhada_kib"}}) {
-                    if (linha.startsWith(campo))
-                        Resultado(chave, linha.mid(qsizetype(std::strlen(campo))).trimmed().split(' ').value(0).toDouble());
-                }
-            }
-        }
+        // The peak, and what the resident memory is made of now.
+        Resultado("memoria_pico_kib", LeStatusKib("VmHWM:"));
+        Resultado("memoria_anonima_kib", LeStatusKib("RssAnon:"));
+        Resultado("memoria_arquivos_kib", LeStatusKib("RssFile:"));
+        Resultado("memoria_compartilhada_kib", LeStatusKib("RssShmem:"));
         QCoreApplication::quit();
         return;
     }

@@ -5,9 +5,9 @@
 //
 //   partida            start: monotonic time when both views have swapped a
 //                      first frame, and when the event loop first goes idle
-//   quadro N [--callgrind]
-//                      N repaints of both views, each timed from the request
-//                      to both swaps; under callgrind, counts only those frames
+//   quadro N [E]       N repaints of both views, each timed from the request
+//                      to both swaps, the next asked for at once or after E ms
+//                      of idleness; under callgrind, counts only those frames
 //   memoria            peak resident memory after start and 100 frames
 //
 // A program may add modes of its own (our window adds the keystroke modes).
@@ -27,6 +27,9 @@ qint64 AgoraNs();
 
 // Prints one figure for the driver to read.
 void Resultado(const char* chave, double valor);
+
+// A figure of /proc/self/status in KiB ("VmRSS:", "VmHWM:", ...); 0 if absent.
+double LeStatusKib(const char* campo);
 
 // Median and 99th percentile of a list of samples (empty gives 0).
 double Mediana(std::vector<double> amostras);

@@ -170,7 +170,12 @@ private:
     // Up, Down, Up, ...: the next as soon as the last is on screen.
     void Seguida()
     {
+        // Resident memory once the first thousand changes are done, and at the end.
+        if (int(seguidas_.size()) == std::min(1000, passos_) && memoriaInicial_ == 0)
+            memoriaInicial_ = LeStatusKib("VmRSS:");
         if (int(seguidas_.size()) == passos_) {
+            Resultado("seguidas_memoria_inicio_kib", memoriaInicial_);
+            Resultado("seguidas_memoria_fim_kib", LeStatusKib("VmRSS:"));
             const size_t bloco = std::min<size_t>(1000, seguidas_.size());
             const std::vector<double> inicio(seguidas_.begin(), seguidas_.begin() + qptrdiff(bloco));
             const std::vector<double> fim(seguidas_.end() - qptrdiff(bloco), seguidas_.end());
@@ -199,6 +204,7 @@ private:
     int pendentes_ = 0;
     int vereditosErrados_ = 0;
     qint64 inicioSeta_ = -1;
+    double memoriaInicial_ = 0;
     std::vector<double> digitacao_, seta_, seguidas_;
 };
 
