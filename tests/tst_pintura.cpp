@@ -27,7 +27,6 @@ TVistaEsperada Esperada(TFormRemocao& j, Vista v, const QImage& quadro)
 // Makes an analysis happen, then chooses no face: the views show the bare cube.
 void SoOCubo(TFormRemocao& j)
 {
-    j.SpinAngulo->SetText(j.SpinAngulo->Text() + QString());  // no change yet
     j.VerificaFaceAnalisada();
     j.ComboFace->lineEdit()->selectAll();
     QTest::keyClicks(j.ComboFace->lineEdit(), "x");
