@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs the benchmark headless: our
 # program against a bare Qt baseline, side by side. Pass --curto for a quick
 # smoke run. The last line printed is one JSON object with every figure.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs the whole test suite headless
 # under a virtual X server (the same on a desktop and on CI): once as built
 # normally, once under the sanitizers, with the fuzzers' short runs.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bancada: runs our program and the bare baseline side by side, alternating
 // them (A B A B ...) so that drift of the machine falls on both alike, and
 // prints a table of medians and ratios; its last line is one JSON object.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor: a bare Qt window with two OpenGL views of our views' sizes that
 // draw the same lit cube from the same cameras, in immediate mode, and do
 // nothing else. No controls, no status bar, none of our code.

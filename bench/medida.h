@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // medida: the measuring half that runs inside each measured program (our
 // window or the bare baseline). The program shows its window, tells the
 // measurer about every frame its two views swap, and the measurer drives one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our program under measurement: the real window, started as main.cpp starts
 // it, with the measurer listening to its two views. Besides the measurer's
 // own modes it has the keystroke modes, which act on the window as a user

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FuncoesCubo: the cube the program is about, and how a camera is aimed at it.
 //
 // DesenhaCubo draws an axis-aligned box with its six coloured faces into the

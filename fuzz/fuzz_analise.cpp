@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The face analysis and the observer's aiming for any 32-bit observer point:
 // the verdict is the comparison of the observer with the face's plane, the
 // aiming angles stay in range and point the camera at the cube's centre, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spin field's reading of its text (TSpinEdit::LeInteiro), held against a
 // reading written apart from it, for any text a user could type or paste.
 #include "spinedit.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six-byte real: any extended value stored and widened back, held against
 // a rounding worked out with integer arithmetic on the bits of the value.
 #include "geometria.h"

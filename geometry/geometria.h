@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // geometria: the program's vector type and the three operations the face
 // analysis and the observer aiming are built on. Points are passed as three
 // extended reals (long double); vector components are six-byte reals.

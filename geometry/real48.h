@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real48: the six-byte real in which the program keeps vector components.
 //
 // Eight-bit exponent biased by 129 (0 means the value zero), a sign bit and a

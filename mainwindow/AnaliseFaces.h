@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AnaliseFaces: the back-face test of the face analysis, without the window.
 //
 // For each entry of the face list (0 ... 5, in the list's order) a table holds

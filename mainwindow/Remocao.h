@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Remocao: the program's one window, "Remoção de Faces Traseiras".
 //
 // TFormRemocao holds the two 3D views (the scene view GL1 through Camera1 and

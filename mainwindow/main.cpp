@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Remoção de Faces Traseiras: shows a six-coloured cube from a scene camera
 // and from an observer the user places, and tells whether the chosen face
 // turns its front towards the observer.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TComboBox: a drop-down list with an edit field.
 //
 // ItemIndex is the position of the chosen entry, or -1 once the user has typed

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TOGLCamera: the camera a 3D view (TOGLView) looks through.
 //
 // Position and Rotation each hold single-precision X, Y and Z that the program

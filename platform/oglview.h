@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TOGLView: a 3D view that paints through a camera with immediate-mode OpenGL.
 //
 // On every paint, with its context current, the view clears depth and colour

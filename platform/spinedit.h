@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSpinEdit: a whole-number field with up and down arrows.
 //
 // Value reads the text as a 32-bit signed whole number (an optional sign and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TStatusBar: a status bar with one text area (SimpleText) and a size grip
 // at its right end. Its tooltip shows over the whole bar, text included.
 #pragma once

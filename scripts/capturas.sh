@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures of the running program, under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."

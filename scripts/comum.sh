@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by run.sh and test.sh: installs the Debian packages that are missing,
 # configures the build once and builds. Sourced, not run.
 

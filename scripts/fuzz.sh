@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each libFuzzer target for a bounded time and prints its figures:
 #   scripts/fuzz.sh [seconds per target, default 60] [target...]
 # Builds the sanitizer build first (see test.sh). Each target keeps its corpus

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Injects known faults, one at a time, into a copy of the sources and checks
 that the fuzzers, the soak test or the sanitizers catch each of them.
 

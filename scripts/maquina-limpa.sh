@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package on a clean machine. Builds the package, makes a fresh
 # Debian 12 root with debootstrap, installs the package there with apt (its
 # declared dependencies only, nothing recommended), starts the program from its

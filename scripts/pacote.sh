@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Remoção de Faces Traseiras (into build/pacotes/).
 # Its dependencies are read from the program's own libraries by dpkg-shlibdeps.
 set -euo pipefail

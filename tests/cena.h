@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the views should show, worked out without OpenGL: where a scene point
 // lands in a view's frame, which faces of the cube a camera sees, and the
 // colours the light gives a face. The render tests compare frames with this.

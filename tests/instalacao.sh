@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch folder, as `cmake --install` would into
 # /usr, and checks that a desktop finds everything where it looks: the program,
 # the menu entry, the icon (scalable and 32 x 32) and the software-centre

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers worked out apart from the program's own code, for the soak test and
 // the fuzzers to hold the program against: how a field's text reads, which
 // faces an observer sees, and where a camera turned by two angles looks.

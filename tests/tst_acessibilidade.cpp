@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window for keyboard and screen-reader users, seen through Qt's
 // accessibility interface: every control has a Portuguese name and the right
 // role and is reachable in the tree, Tab walks the form's order, and a whole

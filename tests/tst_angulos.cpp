@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CalculaAngulos, without a window: the angles for known observer points, the
 // points it leaves alone, and that a camera turned by its angles looks at the target.
 #include "FuncoesCubo.h"

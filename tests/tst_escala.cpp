@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole window on a screen of twice the density (QT_SCALE_FACTOR=2):
 // pictures of the real program at scale 1 and 2 (made by the captura tool),
 // compared control by control. At scale 2 every control, its text included,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DesenhaCubo, seen through OpenGL's feedback mode: the faces, corners and
 // colours that really reach OpenGL, in the order they are drawn. The driver
 // hands polygons back split into triangles, so a face is the run of

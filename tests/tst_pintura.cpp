@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the two views paint: the lit cube from each camera, the faces each
 // one sees, the white sight triangle, and the view's own behaviour (a view
 // without a camera, merged repaint requests).

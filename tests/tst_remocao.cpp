@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its start state and layout, and the face analysis as the
 // user drives it from the face list and the fields.
 #include "Remocao.h"

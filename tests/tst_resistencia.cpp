@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: a long, seeded, random run of what users do to the window (typing
 // and pasting any text into the four fields, arrows and Up/Down by key and by
 // mouse, held or clicked, choosing and typing in the face list, moving the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A display without OpenGL: the views show nothing and never call their paint
 // event, and the rest of the window works on. CTest runs this with Qt's X11
 // OpenGL integration switched off, so no context can be had at all.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spin field: how its text reads, what the keyboard and the arrows do,
 // and when its change event fires.
 #include "spinedit.h"

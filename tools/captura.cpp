@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // captura: opens the program's window, waits until both views have drawn,
 // and saves a picture of the whole window as PNG.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // confere-janela: looks on the X display for another program's window and
 // photographs the screen, to show that an installed program really opened.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // converte-imagem: reads a picture and writes it in the format its new name
 // says. The build uses it to install the 32 x 32 icon as PNG, the format every
 // desktop reads, from the XPM the window itself uses.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's pictures as XPM files: the application icon (32 x 32,
 16 colours at most) and the Help button's glyph with its disabled image.
 The build does not run this; run it by hand after changing a picture.
