@@ -17,4 +17,4 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 mkdir -p "$cache"
 DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$runtime" XDG_CACHE_HOME="$(realpath "$cache")" \
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$PASTA_BUILD/bench/bancada" "$@"
+    em_tela_virtual "$PASTA_BUILD/bench/bancada" "$@"

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/comum.sh
 
-instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}" "${PACOTES_SANITIZADORES[@]}"
+instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}" "${PACOTES_BANCADA[@]}" "${PACOTES_SANITIZADORES[@]}"
 compila
 compila_sanitizadores
 
@@ -20,5 +20,5 @@ if ! grep -qx "REMOCAO_SUITE_SANITIZADA:PATH=$sanitizada" "$PASTA_BUILD/CMakeCac
     cmake -S . -B "$PASTA_BUILD" -DREMOCAO_SUITE_SANITIZADA="$sanitizada" > /dev/null
 fi
 
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+em_tela_virtual \
     ctest --test-dir "$PASTA_BUILD" --output-on-failure

@@ -13,7 +13,7 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 captura() {
     DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$runtime" \
-        xvfb-run -a -s "-screen 0 1280x1024x24" "$PASTA_BUILD/tools/captura" "$@"
+        em_tela_virtual "$PASTA_BUILD/tools/captura" "$@"
 }
 
 mkdir -p docs

@@ -1,9 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by run.sh and test.sh: installs the Debian packages that are missing,
-# configures the build once and builds. Sourced, not run.
+# Shared by run.sh, test.sh, bench.sh and the scripts in scripts/: the Debian
+# packages each of them needs, installed when missing, and the build. Every
+# dependency is named here once. Sourced, not run.
+#
+# The names are the same on Debian 12 and Debian 13. Where a name is only one
+# that another package provides (libqt6opengl6-dev is qt6-base-dev's on
+# Debian 13), apt installs the provider and the check below counts it.
 
-# What building and running the program needs (a minimal Debian 12 has none of it).
+# What building and running the program needs (a minimal Debian has none of it).
 PACOTES_PROGRAMA=(cmake make g++ qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev)
 # What building the Debian package needs on top: CPack finds its dependencies
 # with dpkg-shlibdeps, which reads the binary with file.
@@ -11,23 +16,35 @@ PACOTES_PACOTE=(dpkg-dev file)
 # What the tests need on top: a virtual X server, the desktop-file and AppStream
 # validators, and for the package's clean-machine check debootstrap.
 PACOTES_TESTES=(xvfb xauth desktop-file-utils appstream "${PACOTES_PACOTE[@]}" debootstrap)
-# What the benchmark needs on top: callgrind, to count a frame's instructions.
+# What the benchmark needs on top: callgrind, to count a frame's instructions,
+# and its header, which the benchmark's programs are built with. test.sh builds
+# them too and runs the benchmark's smoke run.
 PACOTES_BANCADA=(valgrind)
 # What the sanitizer build and the fuzzers need: clang, its sanitizer and
 # libFuzzer runtimes (only recommended by clang, so named here), and LLVM's
 # symbolizer, which puts file and line into the sanitizers' reports.
-PACOTES_SANITIZADORES=(clang libclang-rt-14-dev llvm-14)
+PACOTES_SANITIZADORES=(clang libclang-rt-dev llvm)
 
 PASTA_BUILD=${PASTA_BUILD:-build}
 PASTA_SANITIZADORES=${PASTA_SANITIZADORES:-build-sanitizadores}
 
+# pacotes_presentes: every package name that is installed, and every name an
+# installed package provides, one per line.
+pacotes_presentes() {
+    dpkg-query -W -f='${db:Status-Abbrev}|${Package}|${Provides}\n' 2>/dev/null |
+        awk -F'|' '$1 ~ /^ii/ {
+            print $2
+            n = split($3, nomes, /, */)
+            for (i = 1; i <= n; i++) { sub(/ .*/, "", nomes[i]); if (nomes[i] != "") print nomes[i] }
+        }'
+}
+
 # instala_pacotes <package>...: installs those not yet installed, as root or through sudo.
 instala_pacotes() {
-    local faltam=() pacote
+    local faltam=() pacote presentes
+    presentes=$(pacotes_presentes)
     for pacote in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'install ok installed'; then
-            faltam+=("$pacote")
-        fi
+        grep -qxF -- "$pacote" <<<"$presentes" || faltam+=("$pacote")
     done
     [ ${#faltam[@]} -eq 0 ] && return 0
 
@@ -52,11 +69,17 @@ instala_pacotes() {
     fi
 }
 
-# compila [target...]: configures the build folder the first time, then builds.
-compila() {
+# configura: configures the build folder the first time.
+configura() {
     if [ ! -f "$PASTA_BUILD/CMakeCache.txt" ]; then
         cmake -S . -B "$PASTA_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi
+}
+
+# compila [target...]: configures the build folder the first time, then builds
+# the targets named (everything when none is).
+compila() {
+    configura
     local alvos=()
     [ $# -gt 0 ] && alvos=(--target "$@")
     cmake --build "$PASTA_BUILD" --parallel "$(nproc)" "${alvos[@]}"
@@ -71,4 +94,32 @@ compila_sanitizadores() {
     local alvos=()
     [ $# -gt 0 ] && alvos=(--target "$@")
     cmake --build "$PASTA_SANITIZADORES" --parallel "$(nproc)" "${alvos[@]}"
+}
+
+# em_tela_virtual <command...>: runs the command with DISPLAY set to a virtual
+# X server of its own. The server picks the first display number that is free
+# (-displayfd), which also holds where lock files cannot tell (another server
+# of the same network seen from inside a chroot), and is stopped afterwards.
+em_tela_virtual() {
+    local pasta xvfb status=0
+    pasta=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$pasta/display" 2>"$pasta/xvfb.log" &
+    xvfb=$!
+    local espera=0
+    until [ -s "$pasta/display" ]; do
+        if ! kill -0 "$xvfb" 2>/dev/null || [ $espera -gt 300 ]; then
+            echo "The virtual X server (Xvfb) did not start:" >&2
+            cat "$pasta/xvfb.log" >&2
+            kill "$xvfb" 2>/dev/null || true
+            rm -rf "$pasta"
+            return 1
+        fi
+        sleep 0.1
+        espera=$((espera + 1))
+    done
+    DISPLAY=:$(head -n1 "$pasta/display") "$@" || status=$?
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    rm -rf "$pasta"
+    return $status
 }

@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package on a clean machine. Builds the package, makes a fresh
-# Debian 12 root with debootstrap, installs the package there with apt (its
-# declared dependencies only, nothing recommended), starts the program from its
-# installed path as an ordinary user on a virtual X server, photographs the
-# screen, and checks that the window is there and drawn and that the program
-# is still running.
+# root of this machine's Debian release with debootstrap (the package is built
+# for it), installs the package there with apt (its declared dependencies only,
+# nothing recommended), starts the program from its installed path as an
+# ordinary user on a virtual X server, photographs the screen, and checks that
+# the window is there and drawn and that the program is still running.
 #
 #   scripts/maquina-limpa.sh [--so-se-pedido]
 #
@@ -18,9 +18,8 @@
 # Exit status: 0 passed, 1 failed, 77 skipped (the reason is printed).
 set -euo pipefail
 
-ESPELHO_DEBIAN=${ESPELHO_DEBIAN:-http://deb.debian.org/debian}
-ESPELHO_SEGURANCA=${ESPELHO_SEGURANCA:-http://deb.debian.org/debian-security}
 ESTE=$(realpath "$0")
+source "$(dirname "$ESTE")/raiz.sh"
 TITULO="Remoção de Faces Traseiras"
 PROGRAMA=/usr/bin/remocao-faces-traseiras
 
@@ -33,33 +32,25 @@ etapa() {
     echo "== $* ($(date +%T))"
 }
 
-# Inside a mount namespace of its own, so the root's mounts vanish with it;
-# they are undone on the way out too, for systems where that namespace cannot
-# be kept private (inside a chroot, whose / is no mount point). Only proc,
-# sysfs and /dev are mounted: file systems of their own, which
-# `rm --one-file-system` never enters. The X server is reached through its
-# abstract socket, which needs no mount.
-desmonta() {
-    local raiz=$1
-    [ -n "$raiz" ] && [ "$raiz" != / ] || return 0
-    umount -R -l "$raiz/dev" "$raiz/sys" "$raiz/proc" 2>/dev/null || true
-}
-
+# Inside a mount namespace of its own (em_namespace_proprio), so the root's
+# mounts vanish with it; they are undone on the way out too.
 dentro() {
     local pasta=$1 raiz=$1/raiz
-    trap "desmonta '$raiz'" EXIT
-    mount -t proc proc "$raiz/proc"
-    mount -t sysfs sysfs "$raiz/sys"
-    mount --rbind /dev "$raiz/dev"
-    cp /etc/resolv.conf "$raiz/etc/resolv.conf"
+    trap "desmonta_raiz '$raiz'" EXIT
+    monta_raiz "$raiz"
 
     etapa "apt installs the package and what it depends on"
     local inicio=$SECONDS
-    chroot "$raiz" apt-get -q update >"$pasta/apt.log" 2>&1 || { cat "$pasta/apt.log"; return 1; }
+    if ! chroot "$raiz" apt-get -q update >"$pasta/apt.log" 2>&1; then
+        cat "$pasta/apt.log"
+        echo "FAIL: apt in the clean root could not read the package lists from $ESPELHO_DEBIAN."
+        return 2
+    fi
     if ! chroot "$raiz" env DEBIAN_FRONTEND=noninteractive \
             apt-get install -y -q --no-install-recommends /tmp/pacote.deb >>"$pasta/apt.log" 2>&1; then
         cat "$pasta/apt.log"
-        return 1
+        echo "FAIL: apt could not install the package on a clean $(nome_do_lancamento "$LANCAMENTO") (see apt's words above)."
+        return 2
     fi
     grep -E 'newly installed|Need to get|additional disk space' "$pasta/apt.log" || true
     echo "apt: $((SECONDS - inicio)) s"
@@ -67,7 +58,7 @@ dentro() {
     caminho=$(chroot "$raiz" sh -c 'command -v remocao-faces-traseiras' || true)
     if [ "$caminho" != "$PROGRAMA" ]; then
         echo "FAIL: the menu entry's command resolves to '$caminho', not $PROGRAMA"
-        return 1
+        return 2
     fi
 
     # An ordinary user, as a student would be.
@@ -117,6 +108,7 @@ dentro() {
 
 if [ "${1:-}" = --dentro ]; then
     CONFERE_JANELA=$3
+    LANCAMENTO=$4
     dentro "$2"
     exit
 fi
@@ -134,8 +126,10 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 source scripts/comum.sh
+LANCAMENTO=$(lancamento_do_sistema)
+[ -n "$LANCAMENTO" ] || pula "this system's /etc/os-release names no Debian release to make a clean root of."
 instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}"
-compila
+compila conteudo-pacote confere-janela
 PASTA_BUILD=$(realpath "$PASTA_BUILD")
 CONFERE_JANELA=$PASTA_BUILD/tools/confere-janela
 [ -x "$CONFERE_JANELA" ] || { echo "FAIL: $CONFERE_JANELA was not built (it needs the X11/xcb headers)."; exit 1; }
@@ -150,32 +144,22 @@ cpack -G DEB --config "$PASTA_BUILD/CPackConfig.cmake" -B "$pasta/cpack" >"$past
 deb=$(find "$pasta/cpack" -maxdepth 1 -name '*.deb' | head -n1)
 echo "$(basename "$deb"): Depends: $(dpkg-deb -f "$deb" Depends)"
 
-etapa "a clean Debian 12 root, with debootstrap"
+etapa "a clean $(nome_do_lancamento "$LANCAMENTO") root, with debootstrap"
 inicio=$SECONDS
-if ! debootstrap --variant=minbase bookworm "$pasta/raiz" "$ESPELHO_DEBIAN" >"$pasta/debootstrap.log" 2>&1; then
-    tail -n 30 "$pasta/debootstrap.log"
-    exit 1
-fi
+cria_raiz "$LANCAMENTO" "$pasta/raiz" "$pasta/debootstrap.log" || exit 1
 echo "debootstrap: $((SECONDS - inicio)) s"
-cat >"$pasta/raiz/etc/apt/sources.list" <<EOF
-deb $ESPELHO_DEBIAN bookworm main
-deb $ESPELHO_DEBIAN bookworm-updates main
-deb $ESPELHO_SEGURANCA bookworm-security main
-EOF
 cp "$deb" "$pasta/raiz/tmp/pacote.deb"
 
 resultado=0
-propagacao=private
-unshare --mount --propagation private true 2>/dev/null || propagacao=unchanged
-unshare --mount --propagation "$propagacao" bash "$ESTE" --dentro "$pasta" "$CONFERE_JANELA" || resultado=1
+em_namespace_proprio bash "$ESTE" --dentro "$pasta" "$CONFERE_JANELA" "$LANCAMENTO" || resultado=$?
 if [ -f "$pasta/tela.png" ]; then
     cp "$pasta/tela.png" "$PASTA_BUILD/maquina-limpa.png"
     chown --reference="$PASTA_BUILD" "$PASTA_BUILD/maquina-limpa.png"
     echo "Screenshot: $PASTA_BUILD/maquina-limpa.png"
 fi
 echo "Clean-machine check: $((SECONDS - total)) s in all."
-if [ $resultado -ne 0 ]; then
-    echo "FAIL: the installed program did not show its window."
-    exit 1
-fi
-echo "PASS: installed with apt on a clean Debian 12, started from $PROGRAMA, window shown and drawn."
+case $resultado in
+    0) echo "PASS: installed with apt on a clean $(nome_do_lancamento "$LANCAMENTO"), started from $PROGRAMA, window shown and drawn." ;;
+    2) exit 1 ;;  # what went wrong is said above
+    *) echo "FAIL: the installed program did not show its window."; exit 1 ;;
+esac

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 source scripts/comum.sh
 
 instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_PACOTE[@]}"
-compila
+compila conteudo-pacote
 rm -f "$PASTA_BUILD"/pacotes/*.deb
 (cd "$PASTA_BUILD" && cpack -G DEB >/dev/null)
 deb=$(find "$PASTA_BUILD/pacotes" -maxdepth 1 -name '*.deb' | head -n1)
