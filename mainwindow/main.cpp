@@ -3,18 +3,190 @@
 // Remoção de Faces Traseiras: shows a six-coloured cube from a scene camera
 // and from an observer the user places, and tells whether the chosen face
 // turns its front towards the observer.
+//
+// The command line: --help and --version print and end without a display;
+// Qt's own options (-platform, -style, -reverse, ...) work as in any Qt
+// program; any other option or argument is refused with one line and exit
+// status 2. Without a graphical display the program says so in one line and
+// ends with status 1, instead of Qt's abort.
 #include "Remocao.h"
 
 #include "geometria.h"
 #include "oglview.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QMutex>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kSaidaSemTela = 1;
+constexpr int kSaidaUsoErrado = 2;
+
+// Qt's own words in the help text, in the program's language.
+class TTraducaoAjuda : public QTranslator {
+public:
+    QString translate(const char* contexto, const char* texto, const char*, int) const override
+    {
+        if (qstrcmp(contexto, "QCommandLineParser") != 0)
+            return {};
+        if (qstrcmp(texto, "Usage: %1") == 0)
+            return QStringLiteral("Uso: %1");
+        if (qstrcmp(texto, "[options]") == 0)
+            return QStringLiteral("[opções]");
+        if (qstrcmp(texto, "Options:") == 0)
+            return QStringLiteral("Opções:");
+        if (qstrcmp(texto, "Arguments:") == 0)
+            return QStringLiteral("Argumentos:");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+struct TOpcoes {
+    QCommandLineOption ajuda{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                             QStringLiteral("Mostra esta ajuda e termina.")};
+    QCommandLineOption versao{{QStringLiteral("v"), QStringLiteral("version")},
+                              QStringLiteral("Mostra a versão e termina.")};
+};
+
+void Configura(QCommandLineParser& leitor, const TOpcoes& opcoes)
+{
+    leitor.setApplicationDescription(QStringLiteral(
+        "Ensina a remoção de faces traseiras: um cubo de seis cores visto de uma câmera fixa\n"
+        "e de um observador que você põe em X, Y e Z, sempre olhando para o centro do cubo.\n"
+        "Para a face escolhida, o produto escalar da normal com a visada, da face até o\n"
+        "observador, diz se o observador vê a face.\n"
+        "\n"
+        "Aceita também as opções do Qt, como -platform, -style e -reverse.\n"
+        "\n"
+        "Estado de saída: 0 quando a janela é fechada, e depois de --help e --version;\n"
+        "1 sem uma tela gráfica; 2 com uma opção ou um argumento desconhecido."));
+    // Qt's own options are written with one dash (-style); read others so too.
+    leitor.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    leitor.addOption(opcoes.ajuda);
+    leitor.addOption(opcoes.versao);
+}
+
+QStringList Argumentos(int argc, char* argv[])
+{
+    QStringList lista;
+    for (int i = 0; i < argc; ++i)
+        lista << QString::fromLocal8Bit(argv[i]);
+    return lista;
+}
+
+// --help and --version need no display: they are answered before the
+// application connects to one.
+void RespondeAjudaOuVersao(int argc, char* argv[])
+{
+    TOpcoes opcoes;
+    QCommandLineParser leitor;
+    Configura(leitor, opcoes);
+    leitor.parse(Argumentos(argc, argv));
+    if (!leitor.isSet(opcoes.ajuda) && !leitor.isSet(opcoes.versao))
+        return;
+    QCoreApplication nucleo(argc, argv);
+    TTraducaoAjuda traducao;
+    QCoreApplication::installTranslator(&traducao);
+    if (leitor.isSet(opcoes.ajuda))
+        leitor.showHelp(0);
+    leitor.showVersion();
+}
+
+// While the application connects to the display, Qt's messages are held back:
+// if it cannot connect, Qt ends the process with a fatal message, and the
+// program says in one line why instead; otherwise they are passed on as usual.
+struct TMensagemRetida {
+    QtMsgType tipo;
+    QByteArray arquivo, funcao, categoria;
+    int linha;
+    QString texto;
+};
+QMutex mutexRetidas;
+std::vector<TMensagemRetida> retidas;
+
+void RetemMensagem(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    if (tipo == QtFatalMsg) {
+        const QByteArray x11 = qgetenv("DISPLAY");
+        const QString motivo = x11.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+            ? QStringLiteral("e nenhuma foi encontrada (DISPLAY não está definida)")
+            : QStringLiteral("e não foi possível abrir a tela %1").arg(QString::fromLocal8Bit(x11));
+        std::fprintf(stderr, "%s: é preciso uma tela gráfica para abrir a janela, %s.\n",
+                     qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(motivo));
+        std::fflush(stderr);
+        std::_Exit(kSaidaSemTela);
+    }
+    QMutexLocker trava(&mutexRetidas);
+    retidas.push_back({tipo, contexto.file, contexto.function, contexto.category, contexto.line, texto});
+}
+
+void LiberaMensagensRetidas()
+{
+    qInstallMessageHandler(nullptr);
+    QMutexLocker trava(&mutexRetidas);
+    for (const TMensagemRetida& m : retidas) {
+        const QMessageLogContext contexto(m.arquivo.isNull() ? nullptr : m.arquivo.constData(), m.linha,
+                                          m.funcao.isNull() ? nullptr : m.funcao.constData(),
+                                          m.categoria.isNull() ? nullptr : m.categoria.constData());
+        qt_message_output(m.tipo, contexto, m.texto);
+    }
+    retidas.clear();
+}
+
+// What is left once Qt has taken its own options: nothing is expected.
+bool RecusaOQueSobrou(const QStringList& argumentos)
+{
+    TOpcoes opcoes;
+    QCommandLineParser leitor;
+    Configura(leitor, opcoes);
+    QString erro;
+    if (!leitor.parse(argumentos)) {
+        // Named as it was written (-x, -foo, --foo=1), not as the parser keeps it.
+        const QString nome = leitor.unknownOptionNames().value(0);
+        QString escrito = nome;
+        for (const QString& argumento : argumentos.mid(1)) {
+            QString sem = argumento;
+            while (sem.startsWith(u'-'))
+                sem.remove(0, 1);
+            if (sem.section(u'=', 0, 0) == nome) {
+                escrito = argumento;
+                break;
+            }
+        }
+        erro = QStringLiteral("opção desconhecida: %1").arg(escrito);
+    } else if (!leitor.positionalArguments().isEmpty()) {
+        erro = QStringLiteral("argumento inesperado: %1").arg(leitor.positionalArguments().constFirst());
+    } else {
+        return false;
+    }
+    std::fprintf(stderr, "%s: %s (--help mostra as opções).\n",
+                 qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(erro));
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     ConfiguraPontoFlutuante();
+    QCoreApplication::setApplicationName(QStringLiteral("remocao-faces-traseiras"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VERSAO));
+    RespondeAjudaOuVersao(argc, argv);
+
     TOGLView::PreparaAplicacao();
+    qInstallMessageHandler(RetemMensagem);
     QApplication aplicacao(argc, argv);
+    LiberaMensagensRetidas();
+    if (RecusaOQueSobrou(QCoreApplication::arguments()))
+        return kSaidaUsoErrado;
+
     // Ties the window to its installed menu entry, so a desktop shows the
     // entry's name and icon for it: on Wayland this is the window's app id (on
     // X11 the entry's StartupWMClass matches the window's class instead).

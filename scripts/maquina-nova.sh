@@ -39,14 +39,20 @@ minutos() {
     printf '%d min %02d s' $(($1 / 60)) $(($1 % 60))
 }
 
-# na_raiz <log> <command...>: runs a command in the root as its root user
-# with a new login's environment, into the log.
+# comando_raiz: in COMANDO, how a command runs in the root, as its root user
+# with a new login's environment.
+comando_raiz() {
+    COMANDO=(chroot "$RAIZ" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+        ${DISPLAY_RAIZ:+DISPLAY=$DISPLAY_RAIZ})
+}
+
+# na_raiz <log> <command...>: runs a command in the root, into the log.
 na_raiz() {
     local registro=$1
     shift
-    chroot "$RAIZ" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        ${DISPLAY_RAIZ:+DISPLAY=$DISPLAY_RAIZ} "$@" >"$registro" 2>&1
+    comando_raiz
+    "${COMANDO[@]}" "$@" >"$registro" 2>&1
 }
 
 # passo <name> <command...>: one of the newcomer's commands, timed; on
@@ -78,7 +84,10 @@ instalou() {
 abre_janela() {
     local nome=$1 inicio=$SECONDS pid status=0
     etapa "$nome"
-    na_raiz "$PASTA/$nome.log" "$PROJETO/run.sh" &
+    comando_raiz
+    # Started straight from here, so that $! is the process that run.sh turns
+    # into the program when it is built.
+    "${COMANDO[@]}" "$PROJETO/run.sh" >"$PASTA/$nome.log" 2>&1 &
     pid=$!
     espera_programa "$pid" "$RAIZ$PROGRAMA" 1800 "$PASTA/$nome.log" || status=1
     if [ $status -eq 0 ]; then
