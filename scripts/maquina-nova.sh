@@ -59,31 +59,37 @@ na_raiz() {
 # failure the end of its log and the verdict.
 declare -a TEMPOS=()
 passo() {
-    local nome=$1 inicio=$SECONDS
+    local nome=$1 inicio=$SECONDS antes
     shift
     etapa "$nome"
+    antes=$(instalados)
     if ! na_raiz "$PASTA/$nome.log" "$@"; then
         tail -n 80 "$PASTA/$nome.log"
         echo "FAIL: '$*' failed in the fresh root (log: $PASTA/$nome.log)."
         return 1
     fi
-    TEMPOS+=("$nome: $(minutos $((SECONDS - inicio)))$(instalou "$PASTA/$nome.log")")
+    TEMPOS+=("$nome: $(minutos $((SECONDS - inicio)))$(instalou "$antes")")
 }
 
-# instalou <log>: what the command said it installed, for the summary.
+# instalados: how many packages the root holds.
+instalados() {
+    chroot "$RAIZ" dpkg-query -W -f='${db:Status-Abbrev}\n' | grep -c '^ii'
+}
+
+# instalou <packages before>: what a step added, for the summary.
 instalou() {
-    local linha
-    linha=$(grep -m1 '^Installing the missing Debian packages:' "$1" || true)
-    [ -z "$linha" ] && return 0
-    set -- ${linha#Installing the missing Debian packages:}
-    echo " (installed $# packages by name)"
+    local depois
+    depois=$(instalados)
+    [ "$depois" -gt "$1" ] && echo ", installed $((depois - $1)) packages"
+    return 0
 }
 
 # abre_janela <name>: ./run.sh in the root with the virtual display; waits for
 # the program, photographs its window, and stops it.
 abre_janela() {
-    local nome=$1 inicio=$SECONDS pid status=0
+    local nome=$1 inicio=$SECONDS pid status=0 antes
     etapa "$nome"
+    antes=$(instalados)
     comando_raiz
     # Started straight from here, so that $! is the process that run.sh turns
     # into the program when it is built.
@@ -102,7 +108,7 @@ abre_janela() {
         echo "FAIL: ./run.sh did not open the window in the fresh root (log: $PASTA/$nome.log)."
         return 1
     fi
-    TEMPOS+=("$nome: $(minutos $((SECONDS - inicio))) to the window$(instalou "$PASTA/$nome.log")")
+    TEMPOS+=("$nome: $(minutos $((SECONDS - inicio))) to the window$(instalou "$antes")")
 }
 
 # dentro <release>: the steps, in the mount namespace of their own.
