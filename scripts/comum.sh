@@ -11,11 +11,14 @@
 # What building and running the program needs (a minimal Debian has none of it).
 PACOTES_PROGRAMA=(cmake make g++ qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev)
 # What building the Debian package needs on top: CPack finds its dependencies
-# with dpkg-shlibdeps, which reads the binary with file.
-PACOTES_PACOTE=(dpkg-dev file)
+# with dpkg-shlibdeps, which reads the binary with file; the manual page is
+# made with scdoc, the copyright file from reuse's reading of the licence data
+# and the changelog from CHANGELOG.md, both by python3 scripts (pacote/).
+PACOTES_PACOTE=(dpkg-dev file scdoc reuse python3)
 # What the tests need on top: a virtual X server, the desktop-file and AppStream
-# validators, and for the package's clean-machine check debootstrap.
-PACOTES_TESTES=(xvfb xauth desktop-file-utils appstream "${PACOTES_PACOTE[@]}" debootstrap)
+# validators, lintian for the package, and for the package's clean-machine
+# check debootstrap.
+PACOTES_TESTES=(xvfb xauth desktop-file-utils appstream "${PACOTES_PACOTE[@]}" lintian debootstrap)
 # What the benchmark needs on top: callgrind, to count a frame's instructions,
 # and its header, which the benchmark's programs are built with. test.sh builds
 # them too and runs the benchmark's smoke run.

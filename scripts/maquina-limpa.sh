@@ -6,7 +6,11 @@
 # for it), installs the package there with apt (its declared dependencies only,
 # nothing recommended), starts the program from its installed path as an
 # ordinary user on a virtual X server, photographs the screen, and checks that
-# the window is there and drawn and that the program is still running.
+# the window is there and drawn and that the program is still running. Before
+# that, as that user, `man remocao-faces-traseiras` shows the package's manual
+# page (with man-db, which a minimal root lacks and the package rightly does
+# not depend on, installed for the check), and the copyright file and the
+# changelog are where Debian keeps them.
 #
 #   scripts/maquina-limpa.sh [--so-se-pedido]
 #
@@ -65,6 +69,8 @@ dentro() {
     chroot "$raiz" useradd --create-home --uid 1000 --shell /bin/sh aluno
     install -d -m 0700 -o 1000 -g 1000 "$raiz/run/user/1000"
 
+    confere_documentos "$pasta" "$raiz" || return 2
+
     etapa "Xvfb, and $PROGRAMA started in the clean root"
     install -d -m 0700 "$pasta/runtime"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$pasta/display" 2>"$pasta/xvfb.log" &
@@ -104,6 +110,42 @@ dentro() {
         cat "$pasta/programa.log"
     fi
     return $resultado
+}
+
+# confere_documentos <folder> <root>: the manual page through man, as the
+# ordinary user, and the copyright file and changelog where Debian keeps them.
+confere_documentos() {
+    local pasta=$1 raiz=$2 doc=/usr/share/doc/remocao-faces-traseiras
+    etapa "man remocao-faces-traseiras (man-db installed for the check)"
+    if ! chroot "$raiz" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -q --no-install-recommends man-db >"$pasta/man-db.log" 2>&1; then
+        cat "$pasta/man-db.log"
+        echo "FAIL: apt could not install man-db in the clean root."
+        return 1
+    fi
+    local status=0
+    chroot --userspec=1000:1000 "$raiz" env -i HOME=/home/aluno USER=aluno LANG=C.UTF-8 MANWIDTH=80 \
+        PATH=/usr/local/bin:/usr/bin:/bin sh -c 'man -w remocao-faces-traseiras && man remocao-faces-traseiras' \
+        >"$pasta/man.txt" 2>"$pasta/man.err" || status=$?
+    sed -n '1,12p' "$pasta/man.txt"
+    echo "   ... ($(wc -l <"$pasta/man.txt") lines)"
+    local falhas=0
+    [ $status -eq 0 ] || { echo "FAIL: man ended with status $status: $(cat "$pasta/man.err")"; falhas=1; }
+    [ ! -s "$pasta/man.err" ] || { echo "FAIL: man wrote on standard error: $(cat "$pasta/man.err")"; falhas=1; }
+    [ "$(head -n1 "$pasta/man.txt")" = /usr/share/man/man1/remocao-faces-traseiras.1.gz ] \
+        || { echo "FAIL: man found the page elsewhere than /usr/share/man/man1/remocao-faces-traseiras.1.gz"; falhas=1; }
+    local secao
+    for secao in NAME SYNOPSIS DESCRIPTION CONTROLS OPTIONS 'EXIT STATUS' SCREENSHOTS; do
+        grep -qx "$secao" "$pasta/man.txt" || { echo "FAIL: the manual page shows no section $secao"; falhas=1; }
+    done
+    grep -q 'remocao-faces-traseiras - teaching program for back-face removal' "$pasta/man.txt" \
+        || { echo "FAIL: the manual page's NAME line is not the program's"; falhas=1; }
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$raiz$doc/copyright" \
+        || { echo "FAIL: no machine-readable $doc/copyright"; falhas=1; }
+    gzip -dc "$raiz$doc/changelog.gz" | head -n1 | grep -q "^remocao-faces-traseiras (" \
+        || { echo "FAIL: no Debian changelog in $doc/changelog.gz"; falhas=1; }
+    [ $falhas -eq 0 ] && echo "man shows the page as user aluno; $doc holds copyright and changelog.gz."
+    return $falhas
 }
 
 if [ "${1:-}" = --dentro ]; then
@@ -159,7 +201,7 @@ if [ -f "$pasta/tela.png" ]; then
 fi
 echo "Clean-machine check: $((SECONDS - total)) s in all."
 case $resultado in
-    0) echo "PASS: installed with apt on a clean $(nome_do_lancamento "$LANCAMENTO"), started from $PROGRAMA, window shown and drawn." ;;
+    0) echo "PASS: installed with apt on a clean $(nome_do_lancamento "$LANCAMENTO"), its manual page read with man, started from $PROGRAMA, window shown and drawn." ;;
     2) exit 1 ;;  # what went wrong is said above
     *) echo "FAIL: the installed program did not show its window."; exit 1 ;;
 esac

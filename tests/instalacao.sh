@@ -4,9 +4,12 @@
 # Installs the build into a scratch folder, as `cmake --install` would into
 # /usr, and checks that a desktop finds everything where it looks: the program,
 # the menu entry, the icon (scalable and 32 x 32) and the software-centre
-# description, and that the freedesktop validators accept the files.
+# description, and that the freedesktop validators accept the files; and that
+# the manual page, the copyright file and the changelog are where Debian
+# wants them, compressed as Debian compresses, the page naming every option
+# the program's --help lists.
 #
-#   instalacao.sh <build folder> <application id> <version>
+#   instalacao.sh <build folder> <application id> <version> <release date>
 #
 # Exit status 77 (a skipped test for CTest) when a validator is not installed.
 set -euo pipefail
@@ -14,6 +17,7 @@ set -euo pipefail
 build=$1
 id=$2
 versao=$3
+data=$4
 
 for ferramenta in desktop-file-validate appstreamcli; do
     if ! command -v "$ferramenta" >/dev/null; then
@@ -59,10 +63,46 @@ else
     falha "no 32x32 icon"
 fi
 
-# The description speaks of this version and links the menu entry.
-grep -q "<release version=\"$versao\"" "$descricao" || falha "the description has no release $versao"
+# The description speaks of this version, dated as CHANGELOG.md dates it, and
+# links the menu entry.
+grep -q "<release version=\"$versao\" date=\"$data\"" "$descricao" \
+    || falha "the description has no release $versao of $data (CHANGELOG.md's date)"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$descricao" \
     || falha "the description does not launch $id.desktop"
+
+# gzip -9n: no file name and no time stamp in the header, so that the same
+# sources give the same package.
+comprimido() {
+    local arquivo=$1 cabecalho
+    [ -f "$arquivo" ] || { falha "not installed: ${arquivo#"$raiz"}"; return 1; }
+    gzip -t "$arquivo" || { falha "not gzip: ${arquivo#"$raiz"}"; return 1; }
+    # Bytes 3 to 7: the flags (8 = a file name follows) and the time stamp.
+    cabecalho=$(od -An -tx1 -j3 -N5 "$arquivo" | tr -d ' \n')
+    [ "$cabecalho" = 0000000000 ] || falha "${arquivo#"$raiz"} keeps a name or time stamp (gzip header bytes $cabecalho)"
+}
+doc=$usr/share/doc/$programa
+pagina=$usr/share/man/man1/$programa.1.gz
+comprimido "$doc/changelog.gz"
+[ -s "$doc/copyright" ] || falha "not installed: ${doc#"$raiz"}/copyright"
+head -n1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || falha "the copyright file is not in Debian's machine-readable format"
+if comprimido "$pagina"; then
+    # The options in the program's own help, each as written there (-h,
+    # --help, -?), against the page's text without its troff escapes.
+    opcoes=$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/$programa" --help |
+        sed -n '/^Opções:/,$p' | grep -oE '(^|[ ,])--?[A-Za-z?][-A-Za-z]*' | tr -d ' ,' || true)
+    [ -n "$opcoes" ] || falha "no option found in $programa --help"
+    texto=$(gzip -dc "$pagina" | sed -e 's/\\f[BIRP]//g' -e 's/\\-/-/g' -e 's/\\&//g' -e 's/\\(aq/'"'"'/g')
+    grep -q '^\.SH "\?NAME' <<<"$texto" || falha "the manual page has no NAME section"
+    for opcao in $opcoes; do
+        grep -qwF -- "$opcao" <<<"$texto" || falha "the manual page does not name $programa's option $opcao"
+    done
+    if command -v man >/dev/null; then
+        echo "== man --warnings -l ${pagina#"$raiz"}"
+        avisos=$(MANWIDTH=80 man --warnings -l "$pagina" 2>&1 >/dev/null)
+        [ -z "$avisos" ] || falha "man warns about the page: $avisos"
+    fi
+fi
 
 echo "== desktop-file-validate ${entrada#"$raiz"}"
 desktop-file-validate "$entrada" || falha "desktop-file-validate"
