@@ -28,7 +28,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -212,7 +211,7 @@ QString TesteResistencia::TextoColado()
 void TesteResistencia::DigitaNoCampo()
 {
     TSpinEdit* campo = CampoQualquer();
-    QLineEdit* editor = campo->Editor();
+    QLineEdit* editor = campo->Editor();  // where the cursor and the selection are
     const QString texto = TextoDigitado();
     const int jeito = Sorteia(4);
     Registra(QStringLiteral("digita %1 em %2 (%3)").arg(Mostra(texto), campo->objectName()).arg(jeito));
@@ -223,12 +222,12 @@ void TesteResistencia::DigitaNoCampo()
     default:
         // Rub out a few characters first, as a user correcting would.
         for (int i = Sorteia(4); i > 0; --i)
-            QTest::keyClick(editor, Chance(50) ? Qt::Key_Backspace : Qt::Key_Delete);
+            QTest::keyClick(campo, Chance(50) ? Qt::Key_Backspace : Qt::Key_Delete);
         break;
     }
-    Digita(editor, texto);
+    Digita(campo, texto);
     if (Chance(10))
-        QTest::keyClick(editor, Chance(50) ? Qt::Key_Return : Qt::Key_Enter);
+        QTest::keyClick(campo, Chance(50) ? Qt::Key_Return : Qt::Key_Enter);
 }
 
 void TesteResistencia::ColaNoCampo()
@@ -241,8 +240,8 @@ void TesteResistencia::ColaNoCampo()
     QGuiApplication::clipboard()->setText(texto);
     campo->setFocus();
     if (tudo)
-        QTest::keyClick(campo->Editor(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(campo->Editor(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
 }
 
 void TesteResistencia::SetaPorTecla()
@@ -252,7 +251,7 @@ void TesteResistencia::SetaPorTecla()
     const int vezes = 1 + Sorteia(5);
     Registra(QStringLiteral("tecla %1 x%2 em %3").arg(cima ? "Up" : "Down").arg(vezes).arg(campo->objectName()));
     for (int i = 0; i < vezes; ++i)
-        QTest::keyClick(campo->Editor(), cima ? Qt::Key_Up : Qt::Key_Down);
+        QTest::keyClick(campo, cima ? Qt::Key_Up : Qt::Key_Down);
 }
 
 void TesteResistencia::TeclaSegurada()
@@ -266,34 +265,35 @@ void TesteResistencia::TeclaSegurada()
                  .arg(campo->objectName()));
     for (int i = 0; i < repeticoes; ++i) {
         QKeyEvent pressiona(QEvent::KeyPress, tecla, Qt::NoModifier, QString(), i > 0);
-        QApplication::sendEvent(campo->Editor(), &pressiona);
+        QApplication::sendEvent(campo, &pressiona);
     }
     QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier);
-    QApplication::sendEvent(campo->Editor(), &solta);
+    QApplication::sendEvent(campo, &solta);
 }
 
 void TesteResistencia::SetaPorMouse()
 {
     TSpinEdit* campo = CampoQualquer();
-    QToolButton* seta = Chance(50) ? campo->SetaCima() : campo->SetaBaixo();
+    const int sentido = Chance(50) ? +1 : -1;
     const int vezes = 1 + Sorteia(4);
-    Registra(QStringLiteral("clica %1 x%2 em %3").arg(seta == campo->SetaCima() ? "cima" : "baixo").arg(vezes)
+    Registra(QStringLiteral("clica %1 x%2 em %3").arg(sentido > 0 ? "cima" : "baixo").arg(vezes)
                  .arg(campo->objectName()));
     for (int i = 0; i < vezes; ++i)
-        QTest::mouseClick(seta, Qt::LeftButton, {}, seta->rect().center());
+        QTest::mouseClick(campo, Qt::LeftButton, {}, campo->Seta(sentido).center());
 }
 
 void TesteResistencia::SetaSegurada()
 {
     // The arrow held with the mouse repeats after 400 ms, then every 100 ms.
     TSpinEdit* campo = CampoQualquer();
-    QToolButton* seta = Chance(50) ? campo->SetaCima() : campo->SetaBaixo();
+    const int sentido = Chance(50) ? +1 : -1;
     const int ms = 420 + Sorteia(250);
-    Registra(QStringLiteral("segura-seta %1 %2ms em %3").arg(seta == campo->SetaCima() ? "cima" : "baixo").arg(ms)
+    Registra(QStringLiteral("segura-seta %1 %2ms em %3").arg(sentido > 0 ? "cima" : "baixo").arg(ms)
                  .arg(campo->objectName()));
-    QTest::mousePress(seta, Qt::LeftButton, {}, seta->rect().center());
+    const QPoint seta = campo->Seta(sentido).center();
+    QTest::mousePress(campo, Qt::LeftButton, {}, seta);
     QTest::qWait(ms);
-    QTest::mouseRelease(seta, Qt::LeftButton, {}, seta->rect().center());
+    QTest::mouseRelease(campo, Qt::LeftButton, {}, seta);
 }
 
 void TesteResistencia::EscolheNaLista()
@@ -379,16 +379,19 @@ void TesteResistencia::DigitaNaLista()
 void TesteResistencia::DesfazOuRecorta()
 {
     // The line edits' own editing: undo, redo, cut, in a field or in the list.
-    QLineEdit* editores[] = {janela_->SpinX->Editor(), janela_->SpinY->Editor(), janela_->SpinZ->Editor(),
-                             janela_->SpinAngulo->Editor(), janela_->ComboFace->lineEdit()};
-    QLineEdit* editor = editores[Sorteia(int(std::size(editores)))];
+    // The keys go where the keyboard sends them: to the field, or to the list's edit.
+    QWidget* alvos[] = {janela_->SpinX, janela_->SpinY, janela_->SpinZ, janela_->SpinAngulo,
+                        janela_->ComboFace->lineEdit()};
+    QWidget* alvo = alvos[Sorteia(int(std::size(alvos)))];
+    auto* campo = qobject_cast<TSpinEdit*>(alvo);
+    QLineEdit* editor = campo ? campo->Editor() : static_cast<QLineEdit*>(alvo);
     static const Qt::Key kTeclas[] = {Qt::Key_Z, Qt::Key_Y, Qt::Key_X};
     const Qt::Key tecla = kTeclas[Sorteia(int(std::size(kTeclas)))];
     Registra(QStringLiteral("edita Ctrl+%1 em %2").arg(QKeySequence(tecla).toString(), editor->parentWidget()->objectName()));
-    editor->setFocus();
+    alvo->setFocus();
     if (tecla == Qt::Key_X)
         editor->setSelection(Sorteia(editor->text().size() + 1), Sorteia(4));
-    QTest::keyClick(editor, tecla, Qt::ControlModifier);
+    QTest::keyClick(alvo, tecla, Qt::ControlModifier);
 }
 
 void TesteResistencia::MudaOFoco()
