@@ -17,6 +17,8 @@ PACOTES_BANCADA=(valgrind)
 # libFuzzer runtimes (only recommended by clang, so named here), and LLVM's
 # symbolizer, which puts file and line into the sanitizers' reports.
 PACOTES_SANITIZADORES=(clang libclang-rt-14-dev llvm-14)
+# The accessibility stack a screen reader user's desktop has (session bus, AT-SPI bus and registry, pyatspi, xdotool for keys), and Orca with its speech for the by-hand check.
+PACOTES_ACESSIBILIDADE=(at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-x11 xdotool orca speech-dispatcher espeak-ng)
 
 PASTA_BUILD=${PASTA_BUILD:-build}
 PASTA_SANITIZADORES=${PASTA_SANITIZADORES:-build-sanitizadores}
