@@ -3,8 +3,9 @@
 // The soak: a long, seeded, random run of what users do to the window (typing
 // and pasting any text into the four fields, arrows and Up/Down by key and by
 // mouse, held or clicked, choosing and typing in the face list, moving the
-// focus, undoing, resizing the window), with the window held to the truth all
-// along. After every run of a change handler and after every action:
+// focus, undoing, resizing the window, and what screen readers and voice
+// control do: set a field's value, write the list's text, toggle an entry of
+// the closed list), with the window held to the truth all along. After every run of a change handler and after every action:
 // - the face list's index is the entry its field names, or -1;
 // - the status text is the comparison of the observer with the chosen face's
 //   plane (with no face chosen, the last verdict stands);
@@ -22,6 +23,7 @@
 #include "oraculos.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -111,6 +113,7 @@ private:
     void EscolheNaListaAberta();
     void GiraARodaNaLista();
     void DigitaNaLista();
+    void LeitorDeTela();
     void DesfazOuRecorta();
     void MudaOFoco();
     void Redimensiona();
@@ -376,6 +379,47 @@ void TesteResistencia::DigitaNaLista()
         QTest::keyClick(edicao, Qt::Key_Return);
 }
 
+void TesteResistencia::LeitorDeTela()
+{
+    // Through the accessibility interfaces, as assistive tools act.
+    TFormRemocao& j = *janela_;
+    switch (Sorteia(3)) {
+    case 0: {
+        // Any real number for a field's value: whole or not, in the range or
+        // far beyond it, or no number at all.
+        static const double kEspeciais[] = {1e10, -3e9, 2147483647.5, -2147483648.5, 2147483648.0, 0.5, -0.5,
+                                            std::nan(""), HUGE_VAL, -HUGE_VAL};
+        TSpinEdit* campo = CampoQualquer();
+        double valor = 0;
+        switch (Sorteia(3)) {
+        case 0: valor = kEspeciais[Sorteia(int(std::size(kEspeciais)))]; break;
+        case 1: valor = Sorteia(61) - 30; break;
+        default: valor = std::uniform_real_distribution<double>(-3e9, 3e9)(motor_); break;
+        }
+        Registra(QStringLiteral("leitor-valor %1 em %2").arg(valor, 0, 'g', 17).arg(campo->objectName()));
+        QAccessible::queryAccessibleInterface(campo)->valueInterface()->setCurrentValue(valor);
+        break;
+    }
+    case 1: {
+        // The list's text written whole: a face's name, part of one, or anything.
+        const QString nome = kEntradas[Sorteia(kEntradas.size())];
+        const QString texto = Chance(50) ? nome : Chance(50) ? nome.left(Sorteia(nome.size())) : TextoDigitado();
+        Registra(QStringLiteral("leitor-lista %1").arg(Mostra(texto)));
+        QAccessibleInterface* edicao = QAccessible::queryAccessibleInterface(j.ComboFace->lineEdit());
+        edicao->editableTextInterface()->replaceText(0, edicao->textInterface()->characterCount(), texto);
+        break;
+    }
+    default: {
+        // An entry of the list toggled (the list is closed between actions).
+        const int entrada = Sorteia(kEntradas.size());
+        Registra(QStringLiteral("leitor-alterna %1").arg(kEntradas[entrada]));
+        QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(j.ComboFace->view());
+        lista->child(entrada)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    }
+}
+
 void TesteResistencia::DesfazOuRecorta()
 {
     // The line edits' own editing: undo, redo, cut, in a field or in the list.
@@ -538,6 +582,7 @@ void TesteResistencia::acoesAleatorias()
         {&TesteResistencia::SetaPorMouse, 8}, {&TesteResistencia::SetaSegurada, 1},
         {&TesteResistencia::EscolheNaLista, 8}, {&TesteResistencia::EscolheNaListaAberta, 3},
         {&TesteResistencia::GiraARodaNaLista, 3}, {&TesteResistencia::DigitaNaLista, 8},
+        {&TesteResistencia::LeitorDeTela, 4},
         {&TesteResistencia::DesfazOuRecorta, 5}, {&TesteResistencia::MudaOFoco, 4},
         {&TesteResistencia::Redimensiona, 2},
     };
