@@ -142,20 +142,24 @@ public:
         *fim = characterCount();
         return {};
     }
-    void deleteText(int inicio, int fim) override { Editor()->setText(Editor()->text().remove(inicio, fim - inicio)); }
+    void deleteText(int inicio, int fim) override { replaceText(inicio, fim, QString()); }
     void insertText(int posicao, const QString& texto) override
     {
-        Editor()->setText(Editor()->text().insert(posicao, texto));
-        Editor()->setCursorPosition(posicao + int(texto.size()));
+        replaceText(posicao, posicao, texto);
+        Editor()->setCursorPosition(Dentro(posicao) + int(texto.size()));
     }
     void replaceText(int inicio, int fim, const QString& texto) override
     {
+        inicio = Dentro(inicio);
+        fim = std::max(inicio, Dentro(fim));
         Editor()->setText(Editor()->text().replace(inicio, fim - inicio, texto));
     }
 
 private:
     TSpinEdit* Campo() const { return static_cast<TSpinEdit*>(widget()); }
     QLineEdit* Editor() const { return Campo()->Editor(); }
+    // An offset into the text, kept within it.
+    int Dentro(int posicao) const { return std::clamp(posicao, 0, characterCount()); }
 };
 
 QAccessibleInterface* FabricaAcessivel(const QString& classe, QObject* objeto)

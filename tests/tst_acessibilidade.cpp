@@ -284,6 +284,11 @@ void TesteAcessibilidade::valorPeloLeitorDeTela()
     campo->editableTextInterface()->insertText(0, QStringLiteral("x"));
     QCOMPARE(j.SpinY->Value(), 0);
     QCOMPARE(j.CameraObs->Position.Y, 0.0f);
+    // Offsets past the text stop at its end.
+    campo->editableTextInterface()->insertText(99, QStringLiteral("1"));
+    QCOMPARE(j.SpinY->Text(), QStringLiteral("x-351"));
+    campo->editableTextInterface()->deleteText(0, 99);
+    QCOMPARE(j.SpinY->Text(), QString());
 }
 
 void TesteAcessibilidade::nadaSemNome()
