@@ -196,6 +196,7 @@ class Cliente:
         self.bombeia(lambda: focado(campos["Z"]), "Tab to Z")
         self.xdotool("key", "shift+Tab")
         self.bombeia(lambda: focado(campos["X"]), "Shift+Tab back onto X")
+        self.valores.clear()
         self.xdotool("key", "Up")
         self.bombeia(lambda: self.valores, "a value change after Up")
         confere(self.valores[:1] == [("Posição do Observador: X", True, 21)],
@@ -220,12 +221,13 @@ class Cliente:
         # The face list's text, as assistive tools and voice control set it.
         # From x = -2147483648, y = 20, z = -20: Vermelha is not seen, Verde is.
         edicao = texto.queryEditableText()
+        escrito = lambda: texto.queryText().getText(0, -1)
         edicao.setTextContents("Face Vermelha")
         self.bombeia(lambda: veredito.name == INVISIVEL, "the analysis of Face Vermelha set as text")
         edicao.setTextContents("Face Verde")
         self.bombeia(lambda: veredito.name == VISIVEL, "the analysis of Face Verde set as text")
         edicao.setTextContents("face amarela")  # names no entry: no face, the verdict stands
-        self.bombeia(lambda: combo.name == "face amarela", "the list's text set to a name of no entry")
+        self.bombeia(lambda: escrito() == "face amarela", "the list's text set to a name of no entry")
 
         # An entry of the closed list toggled, as assistive tools choose one:
         # Face Amarela (z = 10 and over) is not seen from z = -20.
@@ -234,13 +236,13 @@ class Cliente:
         nomes = [acao.getName(i) for i in range(acao.nActions)]
         if confere("Toggle" in nomes, f"a list entry's actions are {nomes}"):
             acao.doAction(nomes.index("Toggle"))
-            self.bombeia(lambda: combo.name == "Face Amarela" and veredito.name == INVISIVEL,
+            self.bombeia(lambda: escrito() == "Face Amarela" and veredito.name == INVISIVEL,
                          "Face Amarela toggled in the list, and analysed")
         esperados = [INVISIVEL, VISIVEL, INVISIVEL, VISIVEL, INVISIVEL]
         if "Selection" in entradas.get_interfaces():
             # Where Qt has it (6.5 on), the list's selection chooses too: Face Rosa, seen.
             entradas.querySelection().selectChild(4)
-            self.bombeia(lambda: combo.name == "Face Rosa" and veredito.name == VISIVEL,
+            self.bombeia(lambda: escrito() == "Face Rosa" and veredito.name == VISIVEL,
                          "Face Rosa selected in the list, and analysed")
             esperados.append(VISIVEL)
         else:
