@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/comum.sh
 
-instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}" "${PACOTES_BANCADA[@]}"
+instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TELA[@]}" "${PACOTES_BANCADA[@]}"
 compila bancada >&2
 
 # A fixed shader cache, warmed by the benchmark's first runs, for both programs alike.

@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/comum.sh
 
-instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}" "${PACOTES_BANCADA[@]}" "${PACOTES_SANITIZADORES[@]}"
+instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}" "${PACOTES_BANCADA[@]}" \
+    "${PACOTES_SANITIZADORES[@]}" "${PACOTES_ACESSIBILIDADE[@]}"
 compila
 compila_sanitizadores
 

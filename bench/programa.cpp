@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 #include <vector>
 
@@ -53,8 +52,8 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        // The arrow's auto-repeat timer: the text changes right after this.
-        if (evento->type() == QEvent::Timer && janela_.SpinY->SetaCima()->isDown())
+        // The held arrow's repeat timer: the text changes right after this.
+        if (evento->type() == QEvent::Timer && setaSegurada_)
             inicioSeta_ = AgoraNs();
         return QObject::eventFilter(objeto, evento);
     }
@@ -81,8 +80,8 @@ private:
 
     void PreparaDigitacao()
     {
-        QLineEdit* campo = janela_.SpinZ->Editor();
-        campo->selectAll();
+        TSpinEdit* campo = janela_.SpinZ;
+        campo->Editor()->selectAll();
         QTest::keyClick(campo, Qt::Key_Delete);
         QTimer::singleShot(200, this, [this] {
             auto* relogio = new QTimer(this);
@@ -106,15 +105,15 @@ private:
                                          Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace,
                                          Qt::Key_Backspace};
         static const char textos[] = {'-', '1', '2', '3', 0, 0, 0, 0};
-        QLineEdit* campo = janela_.SpinZ->Editor();
-        const QString antes = campo->text();
+        TSpinEdit* campo = janela_.SpinZ;
+        const QString antes = campo->Text();
         const int i = proximaTecla_++ % 8;
         const qint64 inicio = AgoraNs();
         if (textos[i])
             QTest::keyClick(campo, textos[i]);
         else
             QTest::keyClick(campo, teclas[i]);
-        if (campo->text() != antes) {
+        if (campo->Text() != antes) {
             ConfereVeredito();
             Registra(digitacao_, inicio);
         }
@@ -126,8 +125,8 @@ private:
             RelataLatencia();
             return;
         }
-        QToolButton* seta = janela_.SpinY->SetaCima();
-        seta->installEventFilter(this);
+        TSpinEdit* campo = janela_.SpinY;
+        campo->installEventFilter(this);
         connect(janela_.SpinY, &TSpinEdit::OnChange, this, [this] {
             if (inicioSeta_ < 0)
                 return;
@@ -135,12 +134,14 @@ private:
             Registra(seta_, inicioSeta_);
             inicioSeta_ = -1;
             if (++passosDados_ == passos_) {
-                QTest::mouseRelease(janela_.SpinY->SetaCima(), Qt::LeftButton);
+                QTest::mouseRelease(janela_.SpinY, Qt::LeftButton, {}, janela_.SpinY->Seta(+1).center());
+                setaSegurada_ = false;
                 EsperaEDepois([this] { RelataLatencia(); });
             }
         });
         inicioSeta_ = AgoraNs();
-        QTest::mousePress(seta, Qt::LeftButton, {}, seta->rect().center());
+        setaSegurada_ = true;
+        QTest::mousePress(campo, Qt::LeftButton, {}, campo->Seta(+1).center());
     }
 
     void EsperaEDepois(std::function<void()> depois)
@@ -190,7 +191,7 @@ private:
             QCoreApplication::quit();
             return;
         }
-        QLineEdit* campo = janela_.SpinX->Editor();
+        TSpinEdit* campo = janela_.SpinX;
         const qint64 inicio = AgoraNs();
         QTest::keyClick(campo, seguidas_.size() % 2 ? Qt::Key_Down : Qt::Key_Up);
         ConfereVeredito();
@@ -206,6 +207,7 @@ private:
     int pendentes_ = 0;
     int vereditosErrados_ = 0;
     qint64 inicioSeta_ = -1;
+    bool setaSegurada_ = false;
     double memoriaInicial_ = 0;
     std::vector<double> digitacao_, seta_, seguidas_;
 };

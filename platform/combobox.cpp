@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combobox.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 TComboBox::TComboBox(QWidget* parent)
     : QComboBox(parent)
@@ -12,39 +15,94 @@ TComboBox::TComboBox(QWidget* parent)
     // No inline completion: what the user types is what the field holds.
     setCompleter(nullptr);
     setCurrentIndex(-1);
-    // Choices made from code or by the list itself (the first entry added to an
-    // empty list becomes current) move the index without raising OnChange.
-    connect(this, &QComboBox::currentIndexChanged, this, [this](int indice) {
-        indice_ = indice;
-        textoAnterior_ = currentText();
-    });
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TComboBox::TextoMudou);
     connect(this, &QComboBox::activated, this, &TComboBox::Escolhido);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::Editado);
+    connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TComboBox::SelecaoMudou);
 }
 
 void TComboBox::SetItemIndex(int indice)
 {
     if (indice < 0 || indice >= count())
         indice = -1;
+    const QScopedValueRollback<bool> calado(calado_, true);
     setCurrentIndex(indice);
     // The list may already stand at this entry while the field holds typed text.
     setEditText(indice >= 0 ? itemText(indice) : QString());
     indice_ = indice;
     textoAnterior_ = currentText();
+    mudancaDeTexto_ = false;
+    MarcaNaLista();
 }
 
-void TComboBox::Escolhido(int indice)
+bool TComboBox::event(QEvent* evento)
 {
-    indice_ = indice;
-    textoAnterior_ = currentText();
-    emit OnChange(this);
+    // Names come from the form, which sets them before the window is shown.
+    if (evento->type() == QEvent::Show) {
+        lineEdit()->setAccessibleName(accessibleName());
+        view()->setAccessibleName(accessibleName());
+    }
+    return QComboBox::event(evento);
 }
 
-void TComboBox::Editado(const QString& texto)
+void TComboBox::showPopup()
 {
-    if (texto == textoAnterior_)
+    // Opening the list marks the entry it stands at: not a choice.
+    const QScopedValueRollback<bool> abrindo(abrindo_, true);
+    QComboBox::showPopup();
+}
+
+void TComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    MarcaNaLista();
+}
+
+void TComboBox::TextoMudou(const QString& texto)
+{
+    if (calado_ || texto == textoAnterior_)
         return;
     textoAnterior_ = texto;
     indice_ = findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    mudancaDeTexto_ = true;
+    MarcaNaLista();
     emit OnChange(this);
+}
+
+void TComboBox::Escolhido()
+{
+    // A choice from the list writes the entry's name into the field first,
+    // which was reported as it happened; an entry chosen again, whose name the
+    // field already held, is reported here.
+    if (!mudancaDeTexto_)
+        emit OnChange(this);
+    mudancaDeTexto_ = false;
+}
+
+void TComboBox::SelecaoMudou()
+{
+    // Keys and the mouse move the selection inside the open list without
+    // choosing; in the closed list only an assistive tool selects, and for it
+    // selecting is choosing.
+    if (abrindo_ || marcando_ || view()->isVisible())
+        return;
+    const QModelIndexList selecionadas = view()->selectionModel()->selectedIndexes();
+    if (selecionadas.size() != 1)
+        return;
+    const int linha = selecionadas.front().row();
+    setCurrentIndex(linha);
+    setEditText(itemText(linha));
+    Escolhido();
+}
+
+void TComboBox::MarcaNaLista()
+{
+    // The closed list selects the entry chosen, so that assistive tools see
+    // which one it is and selecting any other is a change.
+    if (view()->isVisible())
+        return;
+    const QScopedValueRollback<bool> marcando(marcando_, true);
+    if (indice_ >= 0)
+        view()->selectionModel()->select(model()->index(indice_, modelColumn()), QItemSelectionModel::ClearAndSelect);
+    else
+        view()->selectionModel()->clearSelection();
 }

@@ -57,11 +57,21 @@ void CorGL(const QColor& cor, std::array<GLfloat, 4>& destino)
                GLfloat(cor.blue() / 255.0f), 1.0f};
 }
 
-// Screen readers see a view as a picture, under its accessible name.
+// Screen readers see a view as a picture, under its accessible name, with
+// nothing inside it: the drawing surface is no part of what they can visit.
+class TOGLViewAcessivel : public QAccessibleWidget {
+public:
+    explicit TOGLViewAcessivel(QWidget* vista) : QAccessibleWidget(vista, QAccessible::Graphic) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+};
+
 QAccessibleInterface* FabricaAcessivel(const QString& classe, QObject* objeto)
 {
     if (classe == QLatin1String("TOGLView") && objeto && objeto->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Graphic);
+        return new TOGLViewAcessivel(static_cast<QWidget*>(objeto));
     return nullptr;
 }
 

@@ -8,8 +8,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QToolButton>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionSpinBox>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -18,42 +22,144 @@ namespace {
 constexpr int kAtrasoRepeticaoMs = 400;
 constexpr int kIntervaloRepeticaoMs = 100;
 
-QToolButton* CriaSeta(QWidget* pai, Qt::ArrowType tipo)
+// The application's style with the held arrow's timing of this field; the
+// spin box reads both from its style.
+class TEstiloSpinEdit : public QProxyStyle {
+public:
+    explicit TEstiloSpinEdit(const QString& base) : QProxyStyle(base) {}
+
+    int styleHint(StyleHint dica, const QStyleOption* opcao, const QWidget* widget,
+                  QStyleHintReturn* retorno) const override
+    {
+        if (dica == SH_SpinBox_ClickAutoRepeatThreshold)
+            return kAtrasoRepeticaoMs;
+        if (dica == SH_SpinBox_ClickAutoRepeatRate)
+            return kIntervaloRepeticaoMs;
+        return QProxyStyle::styleHint(dica, opcao, widget, retorno);
+    }
+};
+
+QStyle* EstiloDosCampos()
 {
-    auto* seta = new QToolButton(pai);
-    seta->setArrowType(tipo);
-    seta->setFocusPolicy(Qt::NoFocus);
-    seta->setAutoRepeat(true);
-    seta->setAutoRepeatDelay(kAtrasoRepeticaoMs);
-    seta->setAutoRepeatInterval(kIntervaloRepeticaoMs);
-    seta->setCursor(Qt::ArrowCursor);
-    return seta;
+    // One for all fields, gone with the application.
+    static QPointer<QStyle> estilo;
+    if (!estilo) {
+        estilo = new TEstiloSpinEdit(QApplication::style()->name());
+        estilo->setParent(qApp);
+    }
+    return estilo;
 }
 
-// What screen readers see of the field: a spin box with its whole-number value,
-// which they can read and set.
-class TSpinEditAcessivel : public QAccessibleWidget, public QAccessibleValueInterface {
+// What screen readers see of the field: what they see of any spin box (a
+// spin box with a value, and the text of its editor, which they can read and
+// edit), except that a value they set is read as this field reads numbers.
+class TSpinEditAcessivel : public QAccessibleWidget,
+                           public QAccessibleValueInterface,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
 public:
     explicit TSpinEditAcessivel(TSpinEdit* campo) : QAccessibleWidget(campo, QAccessible::SpinBox) {}
 
     void* interface_cast(QAccessible::InterfaceType tipo) override
     {
-        if (tipo == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(tipo);
+        switch (tipo) {
+        case QAccessible::ValueInterface: return static_cast<QAccessibleValueInterface*>(this);
+        case QAccessible::TextInterface: return static_cast<QAccessibleTextInterface*>(this);
+        case QAccessible::EditableTextInterface: return static_cast<QAccessibleEditableTextInterface*>(this);
+        default: return QAccessibleWidget::interface_cast(tipo);
+        }
     }
     QString text(QAccessible::Text tipo) const override
     {
         return tipo == QAccessible::Value ? Campo()->Text() : QAccessibleWidget::text(tipo);
     }
+
     QVariant currentValue() const override { return Campo()->Value(); }
-    void setCurrentValue(const QVariant& valor) override { Campo()->SetValue(valor.toInt()); }
+    void setCurrentValue(const QVariant& valor) override
+    {
+        bool real = false;
+        const double numero = valor.toDouble(&real);
+        int inteiro = 0;
+        if (real && TSpinEdit::ValorLimitado(numero, inteiro))
+            Campo()->SetValue(inteiro);
+    }
     QVariant maximumValue() const override { return std::numeric_limits<int>::max(); }
     QVariant minimumValue() const override { return std::numeric_limits<int>::min(); }
     QVariant minimumStepSize() const override { return 1; }
 
+    // The text is the editor's. Qt gives the editor of a spin box no interface
+    // of its own: it is read and edited here, as Qt does for its spin boxes.
+    void selection(int indice, int* inicio, int* fim) const override
+    {
+        *inicio = *fim = 0;
+        if (indice == 0 && Editor()->hasSelectedText()) {
+            *inicio = Editor()->selectionStart();
+            *fim = Editor()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return Editor()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int inicio, int fim) override { setSelection(0, inicio, fim); }
+    void removeSelection(int indice) override
+    {
+        if (indice == 0)
+            Editor()->deselect();
+    }
+    void setSelection(int indice, int inicio, int fim) override
+    {
+        if (indice == 0)
+            Editor()->setSelection(inicio, fim - inicio);
+    }
+    int cursorPosition() const override { return Editor()->cursorPosition(); }
+    void setCursorPosition(int posicao) override { Editor()->setCursorPosition(posicao); }
+    QString text(int inicio, int fim) const override { return Editor()->text().mid(inicio, fim - inicio); }
+    int characterCount() const override { return int(Editor()->text().size()); }
+    QRect characterRect(int posicao) const override
+    {
+        const QLineEdit* editor = Editor();
+        const QString texto = editor->text();
+        if (posicao < 0 || posicao >= texto.size())
+            return {};
+        const QFontMetrics medida = editor->fontMetrics();
+        const QRect area = editor->contentsRect().marginsRemoved(editor->textMargins());
+        const QRect letra(area.x() + medida.horizontalAdvance(texto.left(posicao)), area.y(),
+                          medida.horizontalAdvance(texto.at(posicao)), area.height());
+        return letra.translated(editor->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint& ponto) const override
+    {
+        const QPoint local = Editor()->mapFromGlobal(ponto);
+        return Editor()->rect().contains(local) ? Editor()->cursorPositionAt(local) : -1;
+    }
+    void scrollToSubstring(int inicio, int fim) override
+    {
+        Editor()->setCursorPosition(fim);
+        Editor()->setCursorPosition(inicio);
+    }
+    // No attributes anywhere: one run over the whole text.
+    QString attributes(int, int* inicio, int* fim) const override
+    {
+        *inicio = 0;
+        *fim = characterCount();
+        return {};
+    }
+    void deleteText(int inicio, int fim) override { replaceText(inicio, fim, QString()); }
+    void insertText(int posicao, const QString& texto) override
+    {
+        replaceText(posicao, posicao, texto);
+        Editor()->setCursorPosition(Dentro(posicao) + int(texto.size()));
+    }
+    void replaceText(int inicio, int fim, const QString& texto) override
+    {
+        inicio = Dentro(inicio);
+        fim = std::max(inicio, Dentro(fim));
+        Editor()->setText(Editor()->text().replace(inicio, fim - inicio, texto));
+    }
+
 private:
     TSpinEdit* Campo() const { return static_cast<TSpinEdit*>(widget()); }
+    QLineEdit* Editor() const { return Campo()->Editor(); }
+    // An offset into the text, kept within it.
+    int Dentro(int posicao) const { return std::clamp(posicao, 0, characterCount()); }
 };
 
 QAccessibleInterface* FabricaAcessivel(const QString& classe, QObject* objeto)
@@ -66,22 +172,14 @@ QAccessibleInterface* FabricaAcessivel(const QString& classe, QObject* objeto)
 }  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent)
-    : QWidget(parent),
-      editor_(new QLineEdit(this)),
-      cima_(CriaSeta(editor_, Qt::UpArrow)),
-      baixo_(CriaSeta(editor_, Qt::DownArrow))
+    : QAbstractSpinBox(parent)
 {
     static const bool fabricaInstalada = (QAccessible::installFactory(FabricaAcessivel), true);
     Q_UNUSED(fabricaInstalada);
-    cima_->setAccessibleName(QStringLiteral("Aumentar"));
-    baixo_->setAccessibleName(QStringLiteral("Diminuir"));
-    setFocusProxy(editor_);
-    setFocusPolicy(editor_->focusPolicy());
-    editor_->installEventFilter(this);
-    connect(editor_, &QLineEdit::textChanged, this, &TSpinEdit::TextoMudou);
-    // An arrow steps as soon as it is pressed, and again on every auto-repeat.
-    connect(cima_, &QToolButton::pressed, this, [this] { Passo(+1); });
-    connect(baixo_, &QToolButton::pressed, this, [this] { Passo(-1); });
+    setStyle(EstiloDosCampos());
+    // The wheel is the window's, as over any text field.
+    setFocusPolicy(Qt::StrongFocus);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::TextoMudou);
     SetValue(0);
 }
 
@@ -109,9 +207,20 @@ int TSpinEdit::LeInteiro(const QString& texto)
     return static_cast<int>(negativo ? -magnitude : magnitude);
 }
 
+bool TSpinEdit::ValorLimitado(double valor, int& inteiro)
+{
+    if (std::isnan(valor))
+        return false;
+    // Clamped before it is converted: no real number reaches the conversion out of range.
+    const double limitado = std::clamp(std::round(valor), double(std::numeric_limits<int>::min()),
+                                       double(std::numeric_limits<int>::max()));
+    inteiro = static_cast<int>(limitado);
+    return true;
+}
+
 int TSpinEdit::Value() const
 {
-    return LeInteiro(editor_->text());
+    return LeInteiro(Text());
 }
 
 void TSpinEdit::SetValue(int valor)
@@ -121,12 +230,12 @@ void TSpinEdit::SetValue(int valor)
 
 QString TSpinEdit::Text() const
 {
-    return editor_->text();
+    return lineEdit()->text();
 }
 
 void TSpinEdit::SetText(const QString& texto)
 {
-    editor_->setText(texto);
+    lineEdit()->setText(texto);
 }
 
 void TSpinEdit::Passo(int sentido)
@@ -138,6 +247,26 @@ void TSpinEdit::Passo(int sentido)
         return;
     }
     SetValue(static_cast<int>(novo));
+}
+
+void TSpinEdit::stepBy(int passos)
+{
+    if (passos != 0)
+        Passo(passos);
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
+{
+    // Both arrows always work: at the ends of the range a step is refused with a beep.
+    return StepUpEnabled | StepDownEnabled;
+}
+
+QRect TSpinEdit::Seta(int sentido) const
+{
+    QStyleOptionSpinBox opcao;
+    initStyleOption(&opcao);
+    return style()->subControlRect(QStyle::CC_SpinBox, &opcao,
+                                   sentido < 0 ? QStyle::SC_SpinBoxDown : QStyle::SC_SpinBoxUp, this);
 }
 
 void TSpinEdit::TextoMudou(const QString& texto)
@@ -185,40 +314,22 @@ bool TSpinEdit::AceitaTecla(QKeyEvent* tecla)
     return true;
 }
 
-bool TSpinEdit::eventFilter(QObject* objeto, QEvent* evento)
+void TSpinEdit::keyPressEvent(QKeyEvent* evento)
 {
-    if (objeto == editor_ && evento->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (!AceitaTecla(tecla)) {
-            tecla->accept();
-            return true;
-        }
+    if (!AceitaTecla(evento)) {
+        evento->accept();
+        return;
     }
-    return QWidget::eventFilter(objeto, evento);
+    // Page Up and Page Down step nothing here: they go on to the window, as
+    // they do from any text field.
+    if (evento->key() == Qt::Key_PageUp || evento->key() == Qt::Key_PageDown) {
+        evento->ignore();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(evento);
 }
 
-bool TSpinEdit::event(QEvent* evento)
+void TSpinEdit::wheelEvent(QWheelEvent* evento)
 {
-    // The editor holds the focus, so it is what a screen reader announces when
-    // the user tabs in: it carries the field's name. Names come from the form,
-    // which sets them before the field is first shown.
-    if (evento->type() == QEvent::Polish) {
-        editor_->setAccessibleName(accessibleName());
-        editor_->setAccessibleDescription(accessibleDescription());
-    }
-    return QWidget::event(evento);
-}
-
-void TSpinEdit::resizeEvent(QResizeEvent* evento)
-{
-    QWidget::resizeEvent(evento);
-    editor_->setGeometry(rect());
-    // The arrows sit inside the edit's frame, at its right end, one above the other.
-    const int moldura = 2;
-    const int largura = qMax(9, (height() - 2 * moldura) * 3 / 5 + 2);
-    const int alturaTotal = height() - 2 * moldura;
-    const int x = width() - moldura - largura;
-    cima_->setGeometry(x, moldura, largura, alturaTotal / 2);
-    baixo_->setGeometry(x, moldura + alturaTotal / 2, largura, alturaTotal - alturaTotal / 2);
-    editor_->setTextMargins(0, 0, largura, 0);
+    evento->ignore();
 }

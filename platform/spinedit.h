@@ -10,16 +10,18 @@
 // Typed characters other than digits, the signs and the locale's decimal
 // separator are refused with a beep, and so is Enter; pasting is free.
 // OnChange fires once for every change of the text and never otherwise.
-// Screen readers see a spin box (role, value) under the field's accessible
-// name, which its editor, the part that takes the focus, carries too.
+// Screen readers see a spin box under the field's accessible name, with its
+// text and value, and hear every change of it. A value they set is rounded to
+// a whole number and clamped to the 32-bit range (a number beyond 2147483647
+// gives 2147483647, one below -2147483648 gives -2147483648, never a wrapped
+// value); what is not a number at all changes nothing.
 #pragma once
 
-#include <QWidget>
+#include <QAbstractSpinBox>
 
 class QLineEdit;
-class QToolButton;
 
-class TSpinEdit : public QWidget {
+class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     Q_PROPERTY(int Value READ Value WRITE SetValue)
     Q_PROPERTY(QString Text READ Text WRITE SetText)
@@ -33,29 +35,31 @@ public:
 
     // Steps by +1 or -1, as the arrows do; stays put at the ends of the range.
     void Passo(int sentido);
+    // The arrows and the context menu's steps: one step of 1 in the direction given.
+    void stepBy(int passos) override;
 
-    QLineEdit* Editor() const { return editor_; }
-    QToolButton* SetaCima() const { return cima_; }
-    QToolButton* SetaBaixo() const { return baixo_; }
+    QLineEdit* Editor() const { return lineEdit(); }
+    // Where an arrow lies in the field (+1 the up arrow, -1 the down arrow).
+    QRect Seta(int sentido) const;
 
     // Reads text the way Value does: 0 for anything that is not a 32-bit whole number.
     static int LeInteiro(const QString& texto);
+    // The whole number a screen reader's value stands for: rounded, clamped to
+    // the 32-bit range; false for a value that is not a number.
+    static bool ValorLimitado(double valor, int& inteiro);
 
 signals:
     void OnChange(QObject* Sender);
     void TeclaRecusada();  // a keystroke was refused (and the bell rung)
 
 protected:
-    bool event(QEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void wheelEvent(QWheelEvent* evento) override;
 
 private:
-    bool AceitaTecla(class QKeyEvent* tecla);
+    bool AceitaTecla(QKeyEvent* tecla);
     void TextoMudou(const QString& texto);
 
-    QLineEdit* editor_;
-    QToolButton* cima_;
-    QToolButton* baixo_;
     QString textoAnterior_;
 };

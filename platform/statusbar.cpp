@@ -2,15 +2,100 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statusbar.h"
 
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
+#include <QSizeGrip>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
+
+namespace {
+
+// The bar as screen readers see it: its name and its text; the grip, which
+// only the mouse uses, is left out. The numbers are the text's description,
+// not the bar's, so that they are read once.
+class TStatusBarAcessivel : public QAccessibleWidget {
+public:
+    explicit TStatusBarAcessivel(QWidget* barra) : QAccessibleWidget(barra, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text tipo) const override
+    {
+        if (tipo == QAccessible::Description)
+            return widget()->accessibleDescription();
+        return QAccessibleWidget::text(tipo);
+    }
+    int childCount() const override { return int(Filhos().size()); }
+    QAccessibleInterface* child(int indice) const override { return Filhos().value(indice); }
+    int indexOfChild(const QAccessibleInterface* filho) const override
+    {
+        return int(Filhos().indexOf(const_cast<QAccessibleInterface*>(filho)));
+    }
+
+private:
+    QList<QAccessibleInterface*> Filhos() const
+    {
+        QList<QAccessibleInterface*> filhos;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* filho = QAccessibleWidget::child(i);
+            if (filho && !qobject_cast<QSizeGrip*>(filho->object()))
+                filhos << filho;
+        }
+        return filhos;
+    }
+};
+
+QAccessibleInterface* FabricaAcessivel(const QString& classe, QObject* objeto)
+{
+    if (classe == QLatin1String("TStatusBar") && objeto && objeto->isWidgetType())
+        return new TStatusBarAcessivel(static_cast<QWidget*>(objeto));
+    return nullptr;
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Qt 6.4 has no announcements. Screen readers speak a notification that
+// appears, without taking the focus and after what they are saying: the bar
+// shows one, named by its new text, for every new text. It is not among the
+// bar's children, so nobody meets it but through its appearing.
+class TNotificacaoAcessivel : public QAccessibleObject {
+public:
+    TNotificacaoAcessivel(QObject* notificacao, TStatusBar* barra) : QAccessibleObject(notificacao), barra_(barra) {}
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(barra_); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text tipo) const override
+    {
+        return tipo == QAccessible::Name ? barra_->SimpleText() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QRect rect() const override { return barra_->rect().translated(barra_->mapToGlobal(QPoint(0, 0))); }
+
+private:
+    TStatusBar* barra_;
+};
+#endif
+
+}  // namespace
 
 TStatusBar::TStatusBar(QWidget* parent)
     : QStatusBar(parent), texto_(new QLabel(this))
 {
+    static const bool fabricaInstalada = (QAccessible::installFactory(FabricaAcessivel), true);
+    Q_UNUSED(fabricaInstalada);
     setSizeGripEnabled(true);
     texto_->setObjectName(QStringLiteral("SimpleText"));
     addWidget(texto_, 1);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    notificacao_ = new QObject(this);
+    notificacao_->setObjectName(QStringLiteral("Notificacao"));
+    QAccessible::registerAccessibleInterface(new TNotificacaoAcessivel(notificacao_, this));
+#endif
 }
 
 QString TStatusBar::SimpleText() const
@@ -20,7 +105,24 @@ QString TStatusBar::SimpleText() const
 
 void TStatusBar::SetSimpleText(const QString& texto)
 {
+    if (texto == texto_->text())
+        return;
     texto_->setText(texto);
+    // Nothing is said for a window nobody sees yet.
+    if (isVisible())
+        Anuncia();
+}
+
+void TStatusBar::Anuncia()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent anuncio(this, SimpleText());
+    anuncio.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&anuncio);
+#else
+    QAccessibleEvent apareceu(notificacao_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&apareceu);
+#endif
 }
 
 bool TStatusBar::event(QEvent* evento)

@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TStatusBar: a status bar with one text area (SimpleText) and a size grip
 // at its right end. Its tooltip shows over the whole bar, text included.
+//
+// Screen readers find the bar under its accessible name with the text inside
+// it, the tooltip as the text's description and no grip. Every new text is
+// announced to them once, politely, without their asking; setting the text
+// it already shows announces nothing.
 #pragma once
 
 #include <QStatusBar>
@@ -21,5 +26,8 @@ protected:
     bool event(QEvent* evento) override;
 
 private:
+    void Anuncia();
+
     QLabel* texto_;
+    QObject* notificacao_ = nullptr;
 };

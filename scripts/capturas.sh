@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/comum.sh
 
-instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}"
+instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TELA[@]}"
 compila captura
 
 runtime=$(mktemp -d)

@@ -15,10 +15,12 @@ PACOTES_PROGRAMA=(cmake make g++ qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev
 # made with scdoc, the copyright file from reuse's reading of the licence data
 # and the changelog from CHANGELOG.md, both by python3 scripts (pacote/).
 PACOTES_PACOTE=(dpkg-dev file scdoc reuse python3)
-# What the tests need on top: a virtual X server, the desktop-file and AppStream
-# validators, lintian for the package, and for the package's clean-machine
-# check debootstrap.
-PACOTES_TESTES=(xvfb xauth desktop-file-utils appstream "${PACOTES_PACOTE[@]}" lintian debootstrap)
+# A virtual X server, for everything that opens a window without a desktop.
+PACOTES_TELA=(xvfb xauth)
+# What the tests need on top: the virtual X server, the desktop-file and
+# AppStream validators, lintian for the package, and for the package's
+# clean-machine check debootstrap.
+PACOTES_TESTES=("${PACOTES_TELA[@]}" desktop-file-utils appstream "${PACOTES_PACOTE[@]}" lintian debootstrap)
 # What the benchmark needs on top: callgrind, to count a frame's instructions,
 # and its header, which the benchmark's programs are built with. test.sh builds
 # them too and runs the benchmark's smoke run.
@@ -27,6 +29,12 @@ PACOTES_BANCADA=(valgrind)
 # libFuzzer runtimes (only recommended by clang, so named here), and LLVM's
 # symbolizer, which puts file and line into the sanitizers' reports.
 PACOTES_SANITIZADORES=(clang libclang-rt-dev llvm)
+# What the test over the desktop's accessibility bus needs: the session bus,
+# the AT-SPI bus and registry, pyatspi for its client, and xdotool for keys.
+PACOTES_ACESSIBILIDADE=(at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-x11 xdotool)
+# What hearing the program with the Orca screen reader by hand takes on top
+# (tests/atspi/ouve_orca.py); no test needs it.
+PACOTES_ORCA=(orca speech-dispatcher espeak-ng)
 
 PASTA_BUILD=${PASTA_BUILD:-build}
 PASTA_SANITIZADORES=${PASTA_SANITIZADORES:-build-sanitizadores}

@@ -2,18 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window for keyboard and screen-reader users, seen through Qt's
 // accessibility interface: every control has a Portuguese name and the right
-// role and is reachable in the tree, Tab walks the form's order, and a whole
-// lesson can be done without the mouse.
+// role and is reachable in the tree, nothing in the tree is nameless, Tab
+// walks the form's order, a whole lesson can be done without the mouse, and
+// what a screen reader sets drives the analysis. How a screen reader hears
+// it all over the desktop's accessibility bus is tests/atspi/'s to check.
 #include "Remocao.h"
 
 #include "apoio.h"
 #include "oglcamera.h"
 
+#include <QSignalSpy>
+
 #include <QAccessible>
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 
 namespace {
 
@@ -75,6 +78,10 @@ private slots:
     void caminhoDoTeclado();
     void licaoSemMouse();
     void valorPeloLeitorDeTela();
+    void nadaSemNome();
+    void textoDaListaPorQualquerMeio_data();
+    void textoDaListaPorQualquerMeio();
+    void escolhaNaListaPeloLeitorDeTela();
 
 private:
     TFormRemocao* janela_ = nullptr;
@@ -162,15 +169,15 @@ void TesteAcessibilidade::caminhoDoTeclado()
         QStringList rotulos;
     };
     // The form's order; the views come first and last in it but take no focus.
-    // A field's editor holds the focus and carries the field's name; the list
-    // is named by its label.
+    // A field holds the focus itself, as the spin box it is; the list is named
+    // by its label.
     const QList<TParada> ordem{
-        {"Posição do Observador: X", QAccessible::EditableText, {}},
-        {"Posição do Observador: Z", QAccessible::EditableText, {}},
-        {"Posição do Observador: Y", QAccessible::EditableText, {}},
+        {"Posição do Observador: X", QAccessible::SpinBox, {"X", "Posição do Observador:"}},
+        {"Posição do Observador: Z", QAccessible::SpinBox, {"Z", "Posição do Observador:"}},
+        {"Posição do Observador: Y", QAccessible::SpinBox, {"Y", "Posição do Observador:"}},
         {"Face Rosa", QAccessible::ComboBox, {"Analisar:"}},
         {"Help", QAccessible::Button, {}},
-        {"Ângulo da Cena", QAccessible::EditableText, {}},
+        {"Ângulo da Cena", QAccessible::SpinBox, {"Ângulo da Cena:"}},
     };
     for (TOGLView* vista : {janela_->GL1, janela_->GL2})
         QVERIFY(!Acessivel(vista)->state().focusable);
@@ -261,9 +268,134 @@ void TesteAcessibilidade::valorPeloLeitorDeTela()
     QCOMPARE(j.SpinX->Text(), QStringLiteral("25"));
     QCOMPARE(j.CameraObs->Position.X, 25.0f);
     QVERIFY(j.FaceAnalisada);
-    // The arrows, which take no focus, are named for a screen reader's tour.
-    QCOMPARE(Acessivel(j.SpinX->SetaCima())->text(QAccessible::Name), QStringLiteral("Aumentar"));
-    QCOMPARE(Acessivel(j.SpinX->SetaBaixo())->text(QAccessible::Name), QStringLiteral("Diminuir"));
+    // One far beyond the range stops at its end; it never wraps round.
+    valor->setCurrentValue(1e10);
+    QCOMPARE(j.SpinX->Value(), 2147483647);
+    QCOMPARE(j.CameraObs->Position.X, 2147483647.0f);
+
+    // The text is the field's and can be edited there too; letters read as 0,
+    // as pasted ones do.
+    QAccessibleInterface* campo = Acessivel(j.SpinY);
+    QVERIFY(campo->textInterface() && campo->editableTextInterface());
+    QCOMPARE(campo->textInterface()->text(0, campo->textInterface()->characterCount()), QStringLiteral("20"));
+    campo->editableTextInterface()->replaceText(0, 2, QStringLiteral("-35"));
+    QCOMPARE(j.SpinY->Text(), QStringLiteral("-35"));
+    QCOMPARE(j.CameraObs->Position.Y, -35.0f);
+    campo->editableTextInterface()->insertText(0, QStringLiteral("x"));
+    QCOMPARE(j.SpinY->Value(), 0);
+    QCOMPARE(j.CameraObs->Position.Y, 0.0f);
+    // Offsets past the text stop at its end.
+    campo->editableTextInterface()->insertText(99, QStringLiteral("1"));
+    QCOMPARE(j.SpinY->Text(), QStringLiteral("x-351"));
+    campo->editableTextInterface()->deleteText(0, 99);
+    QCOMPARE(j.SpinY->Text(), QString());
+}
+
+void TesteAcessibilidade::nadaSemNome()
+{
+    // Whatever a screen reader can reach has a name to be called by: the
+    // editor inside a field, the drawing surface inside a view and the status
+    // bar's size grip are not in the tree at all.
+    QList<QAccessibleInterface*> achadas;
+    Percorre(Acessivel(janela_), achadas);
+    QStringList semNome;
+    for (QAccessibleInterface* acessivel : achadas) {
+        if (acessivel->text(QAccessible::Name).trimmed().isEmpty())
+            semNome << QStringLiteral("%1 (%2, role %3)")
+                           .arg(acessivel->object() ? acessivel->object()->objectName() : QString(),
+                                acessivel->object() ? acessivel->object()->metaObject()->className() : "?")
+                           .arg(int(acessivel->role()), 0, 16);
+    }
+    QVERIFY2(semNome.isEmpty(), qPrintable(semNome.join(", ")));
+    for (QAccessibleInterface* acessivel : achadas) {
+        QObject* objeto = acessivel->object();
+        QVERIFY(!qobject_cast<QLineEdit*>(objeto) || !qobject_cast<TSpinEdit*>(objeto->parent()));
+    }
+    for (TOGLView* vista : {janela_->GL1, janela_->GL2})
+        QCOMPARE(Acessivel(vista)->childCount(), 0);
+    // The bar is named apart from its text, and the numbers are read once, as the text's description.
+    QAccessibleInterface* barra = Acessivel(janela_->StatusBar1);
+    QCOMPARE(barra->text(QAccessible::Name), QStringLiteral("Resultado da análise"));
+    QCOMPARE(barra->text(QAccessible::Description), QString());
+    QCOMPARE(barra->childCount(), 1);
+    QCOMPARE(barra->child(0)->text(QAccessible::Name), janela_->StatusBar1->SimpleText());
+    QCOMPARE(barra->child(0)->text(QAccessible::Description), janela_->StatusBar1->toolTip());
+}
+
+void TesteAcessibilidade::textoDaListaPorQualquerMeio_data()
+{
+    QTest::addColumn<QString>("meio");
+    QTest::newRow("setEditText") << "codigo";
+    QTest::newRow("its edit field's editable text") << "campo";
+}
+
+void TesteAcessibilidade::textoDaListaPorQualquerMeio()
+{
+    // However the list's text comes to name an entry, that entry is analysed;
+    // a text that names none chooses none, and the last analysis stands.
+    QFETCH(QString, meio);
+    TFormRemocao& j = *janela_;
+    const auto escreve = [&](const QString& texto) {
+        if (meio == QLatin1String("codigo")) {
+            j.ComboFace->setEditText(texto);
+            return;
+        }
+        QAccessibleInterface* alvo = Acessivel(j.ComboFace->lineEdit());
+        QAccessibleEditableTextInterface* edicao = alvo->editableTextInterface();
+        QAccessibleTextInterface* texto0 = alvo->textInterface();
+        QVERIFY(edicao && texto0);
+        edicao->replaceText(0, texto0->characterCount(), texto);
+    };
+    QSignalSpy mudou(j.ComboFace, &TComboBox::OnChange);
+    escreve(QStringLiteral("Face Verde"));
+    QCOMPARE(j.ComboFace->currentText(), QStringLiteral("Face Verde"));
+    QCOMPARE(j.ComboFace->ItemIndex(), 2);
+    QCOMPARE(mudou.count(), 1);
+    QCOMPARE(j.Normal.X, Real48(-1));
+    QCOMPARE(j.StatusBar1->SimpleText(), QStringLiteral("A face é invisível!"));  // X = 20
+    escreve(QStringLiteral("face azul"));
+    QCOMPARE(j.ComboFace->ItemIndex(), -1);
+    QCOMPARE(j.Normal.X, Real48(-1));
+}
+
+void TesteAcessibilidade::escolhaNaListaPeloLeitorDeTela()
+{
+    // Selecting an entry of the closed list, as assistive tools do, chooses it.
+    TFormRemocao& j = *janela_;
+    QAccessibleInterface* lista = Acessivel(j.ComboFace->view());
+    QVERIFY(lista);
+    QCOMPARE(lista->childCount(), 6);
+    // Closed, the list shows the entry chosen as its selection.
+    QVERIFY(lista->child(4)->state().selected);
+    QVERIFY(!lista->child(2)->state().selected);
+
+    QSignalSpy mudou(j.ComboFace, &TComboBox::OnChange);
+    QAccessibleInterface* verde = lista->child(2);
+    QVERIFY(verde->actionInterface());
+    QVERIFY(verde->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    verde->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(j.ComboFace->ItemIndex(), 2);
+    QCOMPARE(j.ComboFace->currentText(), QStringLiteral("Face Verde"));
+    QCOMPARE(mudou.count(), 1);
+    QCOMPARE(j.Normal.X, Real48(-1));
+    QVERIFY(lista->child(2)->state().selected);
+    QVERIFY(!lista->child(4)->state().selected);
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QAccessibleSelectionInterface* selecao = lista->selectionInterface();
+    QVERIFY(selecao);
+    QVERIFY(selecao->select(lista->child(5)));
+    QCOMPARE(j.ComboFace->ItemIndex(), 5);
+    QCOMPARE(mudou.count(), 2);
+    QCOMPARE(j.Normal.Y, Real48(-1));
+#endif
+
+    // A typed name leaves the list's selection at the entry it names, or at none.
+    j.ComboFace->setEditText(QStringLiteral("Face Rosa"));
+    QVERIFY(lista->child(4)->state().selected);
+    j.ComboFace->setEditText(QStringLiteral("Face"));
+    for (int i = 0; i < lista->childCount(); ++i)
+        QVERIFY(!lista->child(i)->state().selected);
 }
 
 QTEST_MAIN(TesteAcessibilidade)

@@ -211,7 +211,7 @@ void TesteRemocao::ordemDeTabulacao()
 {
     TFormRemocao& j = *janela_;
     j.SpinX->setFocus();
-    QTRY_VERIFY(j.SpinX->Editor()->hasFocus());
+    QTRY_VERIFY(j.SpinX->hasFocus());
     const QList<QWidget*> seguintes{j.SpinZ, j.SpinY, j.ComboFace, j.BitBtnHelp, j.SpinAngulo, j.SpinX};
     for (QWidget* esperado : seguintes) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -437,11 +437,16 @@ void TesteRemocao::indiceDoCodigoNaoDisparaMudanca()
     j.ComboFace->SetItemIndex(2);
     QCOMPARE(j.ComboFace->ItemIndex(), 2);
     QCOMPARE(j.ComboFace->currentText(), QStringLiteral("Face Verde"));
-    // Also when the list already stands there but the field holds typed text.
+    QCOMPARE(mudou.count(), 0);
+    // Also when the list already stands there but the field holds other text
+    // (whose change is one, as any change of the text).
     j.ComboFace->lineEdit()->setText("Face V");
+    QCOMPARE(mudou.count(), 1);
+    QCOMPARE(j.ComboFace->ItemIndex(), -1);
     j.ComboFace->SetItemIndex(2);
     QCOMPARE(j.ComboFace->currentText(), QStringLiteral("Face Verde"));
-    QCOMPARE(mudou.count(), 0);
+    QCOMPARE(j.ComboFace->ItemIndex(), 2);
+    QCOMPARE(mudou.count(), 1);
     QVERIFY(!j.FaceAnalisada);
 }
 
@@ -449,8 +454,8 @@ void TesteRemocao::anguloDaCenaAnalisaSemMudarTexto()
 {
     TFormRemocao& j = *janela_;
     j.SpinAngulo->setFocus();
-    QTRY_VERIFY(j.SpinAngulo->Editor()->hasFocus());
-    QTest::keyClick(j.SpinAngulo->Editor(), Qt::Key_Up);
+    QTRY_VERIFY(j.SpinAngulo->hasFocus());
+    QTest::keyClick(j.SpinAngulo, Qt::Key_Up);
     QCOMPARE(j.SpinAngulo->Value(), 1);
     // The first analysis, of Face Rosa from the start point.
     QVERIFY(j.FaceAnalisada);
@@ -567,8 +572,8 @@ void Digita(TSpinEdit* campo, const QString& texto)
 {
     campo->Editor()->selectAll();
     if (texto.isEmpty())
-        QTest::keyClick(campo->Editor(), Qt::Key_Delete);
-    QTest::keyClicks(campo->Editor(), texto);
+        QTest::keyClick(campo, Qt::Key_Delete);
+    QTest::keyClicks(campo, texto);
 }
 
 }  // namespace
@@ -659,7 +664,7 @@ void TesteRemocao::digitarMenosVinteRodaTresVezes()
     // Connected after the window's own handler, so it sees what that handler did.
     QList<float> posicoes;
     connect(j.SpinX, &TSpinEdit::OnChange, this, [&] { posicoes << j.CameraObs->Position.X; });
-    QTest::keyClicks(j.SpinX->Editor(), "-20");
+    QTest::keyClicks(j.SpinX, "-20");
     QCOMPARE(posicoes, (QList<float>{0, -2, -20}));
     QCOMPARE(Rotacao(j.CameraObs), (QList<float>{35, 135, 0}));
 }
@@ -672,7 +677,7 @@ void TesteRemocao::mesmoValorRenovaVeredito()
     QTest::qWait(50);
     pintou2.clear();
     j.SpinX->Editor()->home(false);
-    QTest::keyClicks(j.SpinX->Editor(), "0");
+    QTest::keyClicks(j.SpinX, "0");
     QCOMPARE(j.SpinX->Text(), QStringLiteral("020"));
     // The camera is written with the values it has: it asks for nothing itself...
     QCOMPARE(mudou.count(), 0);

@@ -3,8 +3,9 @@
 // The soak: a long, seeded, random run of what users do to the window (typing
 // and pasting any text into the four fields, arrows and Up/Down by key and by
 // mouse, held or clicked, choosing and typing in the face list, moving the
-// focus, undoing, resizing the window), with the window held to the truth all
-// along. After every run of a change handler and after every action:
+// focus, undoing, resizing the window, and what screen readers and voice
+// control do: set a field's value, write the list's text, toggle an entry of
+// the closed list), with the window held to the truth all along. After every run of a change handler and after every action:
 // - the face list's index is the entry its field names, or -1;
 // - the status text is the comparison of the observer with the chosen face's
 //   plane (with no face chosen, the last verdict stands);
@@ -22,13 +23,13 @@
 #include "oraculos.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -112,6 +113,7 @@ private:
     void EscolheNaListaAberta();
     void GiraARodaNaLista();
     void DigitaNaLista();
+    void LeitorDeTela();
     void DesfazOuRecorta();
     void MudaOFoco();
     void Redimensiona();
@@ -212,7 +214,7 @@ QString TesteResistencia::TextoColado()
 void TesteResistencia::DigitaNoCampo()
 {
     TSpinEdit* campo = CampoQualquer();
-    QLineEdit* editor = campo->Editor();
+    QLineEdit* editor = campo->Editor();  // where the cursor and the selection are
     const QString texto = TextoDigitado();
     const int jeito = Sorteia(4);
     Registra(QStringLiteral("digita %1 em %2 (%3)").arg(Mostra(texto), campo->objectName()).arg(jeito));
@@ -223,12 +225,12 @@ void TesteResistencia::DigitaNoCampo()
     default:
         // Rub out a few characters first, as a user correcting would.
         for (int i = Sorteia(4); i > 0; --i)
-            QTest::keyClick(editor, Chance(50) ? Qt::Key_Backspace : Qt::Key_Delete);
+            QTest::keyClick(campo, Chance(50) ? Qt::Key_Backspace : Qt::Key_Delete);
         break;
     }
-    Digita(editor, texto);
+    Digita(campo, texto);
     if (Chance(10))
-        QTest::keyClick(editor, Chance(50) ? Qt::Key_Return : Qt::Key_Enter);
+        QTest::keyClick(campo, Chance(50) ? Qt::Key_Return : Qt::Key_Enter);
 }
 
 void TesteResistencia::ColaNoCampo()
@@ -241,8 +243,8 @@ void TesteResistencia::ColaNoCampo()
     QGuiApplication::clipboard()->setText(texto);
     campo->setFocus();
     if (tudo)
-        QTest::keyClick(campo->Editor(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(campo->Editor(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
 }
 
 void TesteResistencia::SetaPorTecla()
@@ -252,7 +254,7 @@ void TesteResistencia::SetaPorTecla()
     const int vezes = 1 + Sorteia(5);
     Registra(QStringLiteral("tecla %1 x%2 em %3").arg(cima ? "Up" : "Down").arg(vezes).arg(campo->objectName()));
     for (int i = 0; i < vezes; ++i)
-        QTest::keyClick(campo->Editor(), cima ? Qt::Key_Up : Qt::Key_Down);
+        QTest::keyClick(campo, cima ? Qt::Key_Up : Qt::Key_Down);
 }
 
 void TesteResistencia::TeclaSegurada()
@@ -266,34 +268,35 @@ void TesteResistencia::TeclaSegurada()
                  .arg(campo->objectName()));
     for (int i = 0; i < repeticoes; ++i) {
         QKeyEvent pressiona(QEvent::KeyPress, tecla, Qt::NoModifier, QString(), i > 0);
-        QApplication::sendEvent(campo->Editor(), &pressiona);
+        QApplication::sendEvent(campo, &pressiona);
     }
     QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier);
-    QApplication::sendEvent(campo->Editor(), &solta);
+    QApplication::sendEvent(campo, &solta);
 }
 
 void TesteResistencia::SetaPorMouse()
 {
     TSpinEdit* campo = CampoQualquer();
-    QToolButton* seta = Chance(50) ? campo->SetaCima() : campo->SetaBaixo();
+    const int sentido = Chance(50) ? +1 : -1;
     const int vezes = 1 + Sorteia(4);
-    Registra(QStringLiteral("clica %1 x%2 em %3").arg(seta == campo->SetaCima() ? "cima" : "baixo").arg(vezes)
+    Registra(QStringLiteral("clica %1 x%2 em %3").arg(sentido > 0 ? "cima" : "baixo").arg(vezes)
                  .arg(campo->objectName()));
     for (int i = 0; i < vezes; ++i)
-        QTest::mouseClick(seta, Qt::LeftButton, {}, seta->rect().center());
+        QTest::mouseClick(campo, Qt::LeftButton, {}, campo->Seta(sentido).center());
 }
 
 void TesteResistencia::SetaSegurada()
 {
     // The arrow held with the mouse repeats after 400 ms, then every 100 ms.
     TSpinEdit* campo = CampoQualquer();
-    QToolButton* seta = Chance(50) ? campo->SetaCima() : campo->SetaBaixo();
+    const int sentido = Chance(50) ? +1 : -1;
     const int ms = 420 + Sorteia(250);
-    Registra(QStringLiteral("segura-seta %1 %2ms em %3").arg(seta == campo->SetaCima() ? "cima" : "baixo").arg(ms)
+    Registra(QStringLiteral("segura-seta %1 %2ms em %3").arg(sentido > 0 ? "cima" : "baixo").arg(ms)
                  .arg(campo->objectName()));
-    QTest::mousePress(seta, Qt::LeftButton, {}, seta->rect().center());
+    const QPoint seta = campo->Seta(sentido).center();
+    QTest::mousePress(campo, Qt::LeftButton, {}, seta);
     QTest::qWait(ms);
-    QTest::mouseRelease(seta, Qt::LeftButton, {}, seta->rect().center());
+    QTest::mouseRelease(campo, Qt::LeftButton, {}, seta);
 }
 
 void TesteResistencia::EscolheNaLista()
@@ -376,19 +379,63 @@ void TesteResistencia::DigitaNaLista()
         QTest::keyClick(edicao, Qt::Key_Return);
 }
 
+void TesteResistencia::LeitorDeTela()
+{
+    // Through the accessibility interfaces, as assistive tools act.
+    TFormRemocao& j = *janela_;
+    switch (Sorteia(3)) {
+    case 0: {
+        // Any real number for a field's value: whole or not, in the range or
+        // far beyond it, or no number at all.
+        static const double kEspeciais[] = {1e10, -3e9, 2147483647.5, -2147483648.5, 2147483648.0, 0.5, -0.5,
+                                            std::nan(""), HUGE_VAL, -HUGE_VAL};
+        TSpinEdit* campo = CampoQualquer();
+        double valor = 0;
+        switch (Sorteia(3)) {
+        case 0: valor = kEspeciais[Sorteia(int(std::size(kEspeciais)))]; break;
+        case 1: valor = Sorteia(61) - 30; break;
+        default: valor = std::uniform_real_distribution<double>(-3e9, 3e9)(motor_); break;
+        }
+        Registra(QStringLiteral("leitor-valor %1 em %2").arg(valor, 0, 'g', 17).arg(campo->objectName()));
+        QAccessible::queryAccessibleInterface(campo)->valueInterface()->setCurrentValue(valor);
+        break;
+    }
+    case 1: {
+        // The list's text written whole: a face's name, part of one, or anything.
+        const QString nome = kEntradas[Sorteia(kEntradas.size())];
+        const QString texto = Chance(50) ? nome : Chance(50) ? nome.left(Sorteia(nome.size())) : TextoDigitado();
+        Registra(QStringLiteral("leitor-lista %1").arg(Mostra(texto)));
+        QAccessibleInterface* edicao = QAccessible::queryAccessibleInterface(j.ComboFace->lineEdit());
+        edicao->editableTextInterface()->replaceText(0, edicao->textInterface()->characterCount(), texto);
+        break;
+    }
+    default: {
+        // An entry of the list toggled (the list is closed between actions).
+        const int entrada = Sorteia(kEntradas.size());
+        Registra(QStringLiteral("leitor-alterna %1").arg(kEntradas[entrada]));
+        QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(j.ComboFace->view());
+        lista->child(entrada)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    }
+}
+
 void TesteResistencia::DesfazOuRecorta()
 {
     // The line edits' own editing: undo, redo, cut, in a field or in the list.
-    QLineEdit* editores[] = {janela_->SpinX->Editor(), janela_->SpinY->Editor(), janela_->SpinZ->Editor(),
-                             janela_->SpinAngulo->Editor(), janela_->ComboFace->lineEdit()};
-    QLineEdit* editor = editores[Sorteia(int(std::size(editores)))];
+    // The keys go where the keyboard sends them: to the field, or to the list's edit.
+    QWidget* alvos[] = {janela_->SpinX, janela_->SpinY, janela_->SpinZ, janela_->SpinAngulo,
+                        janela_->ComboFace->lineEdit()};
+    QWidget* alvo = alvos[Sorteia(int(std::size(alvos)))];
+    auto* campo = qobject_cast<TSpinEdit*>(alvo);
+    QLineEdit* editor = campo ? campo->Editor() : static_cast<QLineEdit*>(alvo);
     static const Qt::Key kTeclas[] = {Qt::Key_Z, Qt::Key_Y, Qt::Key_X};
     const Qt::Key tecla = kTeclas[Sorteia(int(std::size(kTeclas)))];
     Registra(QStringLiteral("edita Ctrl+%1 em %2").arg(QKeySequence(tecla).toString(), editor->parentWidget()->objectName()));
-    editor->setFocus();
+    alvo->setFocus();
     if (tecla == Qt::Key_X)
         editor->setSelection(Sorteia(editor->text().size() + 1), Sorteia(4));
-    QTest::keyClick(editor, tecla, Qt::ControlModifier);
+    QTest::keyClick(alvo, tecla, Qt::ControlModifier);
 }
 
 void TesteResistencia::MudaOFoco()
@@ -535,6 +582,7 @@ void TesteResistencia::acoesAleatorias()
         {&TesteResistencia::SetaPorMouse, 8}, {&TesteResistencia::SetaSegurada, 1},
         {&TesteResistencia::EscolheNaLista, 8}, {&TesteResistencia::EscolheNaListaAberta, 3},
         {&TesteResistencia::GiraARodaNaLista, 3}, {&TesteResistencia::DigitaNaLista, 8},
+        {&TesteResistencia::LeitorDeTela, 4},
         {&TesteResistencia::DesfazOuRecorta, 5}, {&TesteResistencia::MudaOFoco, 4},
         {&TesteResistencia::Redimensiona, 2},
     };

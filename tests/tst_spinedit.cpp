@@ -6,13 +6,16 @@
 
 #include "apoio.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
-#include <QToolButton>
+
+#include <cmath>
+#include <limits>
 
 class TesteSpinEdit : public QObject {
     Q_OBJECT
@@ -30,6 +33,8 @@ private slots:
     void colarMesmoTextoNaoDisparaMudanca();
     void sairDoCampoNaoReescreveTexto();
     void setaStepsOnPressAndRepeatsWhenHeld();
+    void valorDoLeitorDeTela_data();
+    void valorDoLeitorDeTela();
 
 private:
     QWidget* janela_ = nullptr;
@@ -52,7 +57,7 @@ void TesteSpinEdit::init()
     outro_->setGeometry(60, 5, 45, 22);
     QVERIFY(MostraEAtiva(janela_));
     campo_->setFocus();
-    QTRY_VERIFY(campo_->Editor()->hasFocus());
+    QTRY_VERIFY(campo_->hasFocus());
 }
 
 void TesteSpinEdit::cleanup()
@@ -133,6 +138,7 @@ void TesteSpinEdit::teclas_data()
     QTest::newRow("down at the bottom stays put") << "-2147483648" << teclas({Qt::Key_Down}) << "-2147483648"
                                                   << 0 << 1;
     QTest::newRow("backspace to empty") << "5" << teclas({Qt::Key_Backspace}) << "" << 1 << 0;
+    QTest::newRow("page keys step nothing") << "20" << teclas({Qt::Key_PageUp, Qt::Key_PageDown}) << "20" << 0 << 0;
     QTest::newRow("arrow keys that change nothing") << "" << teclas({Qt::Key_Left, Qt::Key_Home}) << "" << 0 << 0;
 }
 
@@ -148,7 +154,7 @@ void TesteSpinEdit::teclas()
     campo_->Editor()->end(false);
     QSignalSpy mudou(campo_, &TSpinEdit::OnChange);
     QSignalSpy recusou(campo_, &TSpinEdit::TeclaRecusada);
-    eventos.simulate(campo_->Editor());
+    eventos.simulate(campo_);
     QCOMPARE(campo_->Text(), depois);
     QCOMPARE(mudou.count(), mudancas);
     QCOMPARE(recusou.count(), recusas);
@@ -159,7 +165,7 @@ void TesteSpinEdit::digitarMenosVinteDaTresValores()
     campo_->SetText(QString());
     QList<int> valores;
     connect(campo_, &TSpinEdit::OnChange, this, [&] { valores << campo_->Value(); });
-    QTest::keyClicks(campo_->Editor(), "-20");
+    QTest::keyClicks(campo_, "-20");
     QCOMPARE(valores, (QList<int>{0, -2, -20}));
 }
 
@@ -169,8 +175,8 @@ void TesteSpinEdit::colarLetrasChegaAoTexto()
     QGuiApplication::clipboard()->setText("abc");
     QSignalSpy mudou(campo_, &TSpinEdit::OnChange);
     QSignalSpy recusou(campo_, &TSpinEdit::TeclaRecusada);
-    QTest::keyClick(campo_->Editor(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(campo_->Editor(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(campo_, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(campo_, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(campo_->Text(), QStringLiteral("abc"));
     QCOMPARE(campo_->Value(), 0);
     QCOMPARE(mudou.count(), 1);
@@ -182,8 +188,8 @@ void TesteSpinEdit::colarMesmoTextoNaoDisparaMudanca()
     campo_->SetText("20");
     QGuiApplication::clipboard()->setText("20");
     QSignalSpy mudou(campo_, &TSpinEdit::OnChange);
-    QTest::keyClick(campo_->Editor(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(campo_->Editor(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(campo_, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(campo_, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(campo_->Text(), QStringLiteral("20"));
     QCOMPARE(mudou.count(), 0);
     // A text that keeps the value is still a change of the text.
@@ -195,8 +201,8 @@ void TesteSpinEdit::sairDoCampoNaoReescreveTexto()
 {
     QSignalSpy mudou(campo_, &TSpinEdit::OnChange);
     campo_->SetText("20");
-    QTest::keyClick(campo_->Editor(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(campo_->Editor(), Qt::Key_Delete);
+    QTest::keyClick(campo_, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(campo_, Qt::Key_Delete);
     QCOMPARE(campo_->Text(), QString());
     QCOMPARE(campo_->Value(), 0);
     QCOMPARE(mudou.count(), 2);  // "20", then empty
@@ -208,28 +214,78 @@ void TesteSpinEdit::sairDoCampoNaoReescreveTexto()
 
 void TesteSpinEdit::setaStepsOnPressAndRepeatsWhenHeld()
 {
+    // The field holds the arrow back 400 ms, then repeats every 100 ms: the
+    // timing it hands to the spin box, which reads it from its style.
+    QCOMPARE(campo_->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, campo_), 400);
+    QCOMPARE(campo_->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, campo_), 100);
+
     campo_->SetText("20");
     QSignalSpy mudou(campo_, &TSpinEdit::OnChange);
-    QToolButton* cima = campo_->SetaCima();
-    const QPoint meio = cima->rect().center();
+    const QPoint cima = campo_->Seta(+1).center();
+    QVERIFY(campo_->Seta(+1).isValid() && campo_->Seta(-1).isValid());
+    QVERIFY(!campo_->Seta(+1).intersects(campo_->Seta(-1)));
 
-    QElapsedTimer relogio;
-    QTest::mousePress(cima, Qt::LeftButton, {}, meio);
-    relogio.start();
+    QTest::mousePress(campo_, Qt::LeftButton, {}, cima);
     QCOMPARE(campo_->Value(), 21);  // at once, not on release
-    QTest::qWait(250);
-    QCOMPARE(campo_->Value(), 21);  // no repeat before the first delay
     QTRY_VERIFY_WITH_TIMEOUT(campo_->Value() >= 23, 3000);  // held: it repeats
-    QVERIFY(relogio.elapsed() >= 380 + 95);  // 400 ms, then 100 ms (timers may fire 5 % early)
     const int segurado = campo_->Value();
-    QTest::mouseRelease(cima, Qt::LeftButton, {}, meio);
+    QTest::mouseRelease(campo_, Qt::LeftButton, {}, cima);
     QCOMPARE(campo_->Value(), segurado);  // releasing adds no step
     QCOMPARE(mudou.count(), segurado - 20);
 
-    // A click on the down arrow is one step.
-    QTest::mouseClick(campo_->SetaBaixo(), Qt::LeftButton, {}, campo_->SetaBaixo()->rect().center());
+    // A click on the down arrow is one step, whatever the modifiers.
+    QTest::mouseClick(campo_, Qt::LeftButton, {}, campo_->Seta(-1).center());
     QCOMPARE(campo_->Value(), segurado - 1);
-    QVERIFY(campo_->Editor()->hasFocus());  // the arrows leave the focus where it was
+    QTest::mouseClick(campo_, Qt::LeftButton, Qt::ControlModifier, campo_->Seta(-1).center());
+    QCOMPARE(campo_->Value(), segurado - 2);
+    QVERIFY(campo_->hasFocus());  // the arrows leave the focus where it was
+    // The wheel is not an arrow: it leaves the value alone.
+    QWheelEvent roda(QPointF(campo_->rect().center()), QPointF(campo_->mapToGlobal(campo_->rect().center())),
+                     QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(campo_, &roda);
+    QCOMPARE(campo_->Value(), segurado - 2);
+}
+
+void TesteSpinEdit::valorDoLeitorDeTela_data()
+{
+    QTest::addColumn<QVariant>("pedido");
+    QTest::addColumn<QString>("texto");
+
+    const double infinito = std::numeric_limits<double>::infinity();
+    QTest::newRow("whole number") << QVariant(25.0) << "25";
+    QTest::newRow("negative") << QVariant(-7.0) << "-7";
+    QTest::newRow("halves round away from zero") << QVariant(2.5) << "3";
+    QTest::newRow("negative halves too") << QVariant(-2.5) << "-3";
+    QTest::newRow("largest 32-bit") << QVariant(2147483647.0) << "2147483647";
+    QTest::newRow("smallest 32-bit") << QVariant(-2147483648.0) << "-2147483648";
+    QTest::newRow("1e10 is clamped, not wrapped") << QVariant(1e10) << "2147483647";
+    QTest::newRow("-3e9 is clamped, the sign kept") << QVariant(-3e9) << "-2147483648";
+    QTest::newRow("just past the top") << QVariant(2147483647.6) << "2147483647";
+    QTest::newRow("infinity") << QVariant(infinito) << "2147483647";
+    QTest::newRow("minus infinity") << QVariant(-infinito) << "-2147483648";
+    QTest::newRow("not a number changes nothing") << QVariant(std::nan("")) << "20";
+    QTest::newRow("an integer variant") << QVariant(42) << "42";
+    QTest::newRow("text that is no number changes nothing") << QVariant(QStringLiteral("abc")) << "20";
+}
+
+void TesteSpinEdit::valorDoLeitorDeTela()
+{
+    QFETCH(QVariant, pedido);
+    QFETCH(QString, texto);
+    campo_->SetText("20");
+    QAccessibleInterface* acessivel = QAccessible::queryAccessibleInterface(campo_);
+    QVERIFY(acessivel);
+    QCOMPARE(acessivel->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface* valor = acessivel->valueInterface();
+    QVERIFY(valor);
+    QCOMPARE(valor->maximumValue().toInt(), std::numeric_limits<int>::max());
+    QCOMPARE(valor->minimumValue().toInt(), std::numeric_limits<int>::min());
+    QSignalSpy mudou(campo_, &TSpinEdit::OnChange);
+    valor->setCurrentValue(pedido);
+    QCOMPARE(campo_->Text(), texto);
+    QCOMPARE(valor->currentValue().toInt(), TSpinEdit::LeInteiro(texto));
+    QCOMPARE(acessivel->text(QAccessible::Value), texto);
+    QCOMPARE(mudou.count(), texto == QLatin1String("20") ? 0 : 1);
 }
 
 QTEST_MAIN(TesteSpinEdit)
