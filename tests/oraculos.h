@@ -168,10 +168,13 @@ inline const char* PassoDaRodaErrado(const std::array<std::int64_t, 3>& a, const
         static_cast<long double>(a[2]) * b[0] - static_cast<long double>(a[0]) * b[2],
         static_cast<long double>(a[0]) * b[1] - static_cast<long double>(a[1]) * b[0]};
     const long double foraDaLinha = std::sqrt(cruz[0] * cruz[0] + cruz[1] * cruz[1] + cruz[2] * cruz[2]) / ra;
-    if (foraDaLinha > 2 * meiaDiagonal + meiaDiagonal * rb / ra + 1e-9L * rb)
+    // Each of a and b lies within a unit cube's diagonal of the remembered
+    // line (a point at a limit may have been rounded away from the nearest).
+    const long double diagonal = 2 * meiaDiagonal;
+    if (foraDaLinha > diagonal * (1 + rb / ra) + 1e-9L * rb)
         return "left its line to the centre";
     const long double esperada = std::clamp(ra * std::pow(1.1L, -entalhes), minimo, maximo);
-    if (std::fabs(rb - esperada) > 2 * meiaDiagonal + meiaDiagonal * std::max(1.0L, rb / ra) + 1e-9L * ra)
+    if (std::fabs(rb - esperada) > diagonal * (1 + std::max(1.0L, rb / ra)) + 1e-9L * ra)
         return "did not move 10 % a notch";
     return nullptr;
 }

@@ -291,14 +291,14 @@ void TesteOrbita::rodaFicaNaFaixa()
             QVERIFY2(r <= std::max<long double>(1000, r0), qPrintable(caso));
             QVERIFY2(entalhes > 0 ? r <= r0 : r >= r0, qPrintable(caso));
             // On the line through the centre, within the rounding of both points
-            // (at a limit the new one may have been rounded the other way).
+            // (at a limit either may have been rounded the other way).
             if (r0 > 0) {
                 const long double cruz[3] = {
                     static_cast<long double>(ponto.Y) * novo.Z - static_cast<long double>(ponto.Z) * novo.Y,
                     static_cast<long double>(ponto.Z) * novo.X - static_cast<long double>(ponto.X) * novo.Z,
                     static_cast<long double>(ponto.X) * novo.Y - static_cast<long double>(ponto.Y) * novo.X};
                 const long double foraDaLinha = std::sqrt(cruz[0] * cruz[0] + cruz[1] * cruz[1] + cruz[2] * cruz[2]) / r0;
-                QVERIFY2(foraDaLinha <= kDiagonal + kMeiaDiagonal * r / r0 + 1e-6L, qPrintable(caso));
+                QVERIFY2(foraDaLinha <= kDiagonal * (1 + r / r0) + 1e-6L, qPrintable(caso));
             } else {
                 QCOMPARE(Lista(novo), Lista(ponto));
             }
