@@ -84,7 +84,7 @@ FALHAS = [
     ("orbit: a drag goes over the poles", "mainwindow/Orbita.cpp",
      "std::min(-limite, elevacao_),\n", "std::min(-4 * limite, elevacao_),\n", fuzz("fuzz_orbita")),
     ("orbit: a far observer is not brought back into the 32-bit range", "mainwindow/Orbita.cpp",
-     "            escala = std::min(escala, kMaiorInteiro / c);", "            escala = escala;",
+     "            escala = std::min(escala, kMaiorInteiro / c);", "            escala = std::min(escala, 1.0L);",
      fuzz("fuzz_orbita")),
     ("wheel: from within the range, further than 1000", "mainwindow/Orbita.cpp",
      "std::max(kDistanciaMaxima, distanciaAtual)", "std::max(2 * kDistanciaMaxima, distanciaAtual)",
