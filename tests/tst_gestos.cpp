@@ -244,8 +244,10 @@ void TesteGestos::arrastoSegueOsCampos()
     QTest::mousePress(j.GL2, Qt::LeftButton, {}, Meio(j.GL2));
     QTest::mouseMove(j.GL2, Meio(j.GL2) + QPoint(90, 0));
     QCOMPARE(Observador(j), (TPontoTeste{27, 20, 7}));
-    j.SpinX->Editor()->selectAll();
-    QTest::keyClicks(j.SpinX->Editor(), "0");
+    j.SpinX->setFocus();
+    QTRY_VERIFY(j.SpinX->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "0");
     j.SpinY->SetText("0");
     j.SpinZ->SetText("30");
     // The next 90 pixels turn the typed point by 60 degrees.
@@ -397,21 +399,22 @@ void TesteGestos::anunciaOsGestos()
 void TesteGestos::mouseNaoTiraOFoco()
 {
     // The views take no focus: after a drag and a wheel turn the keyboard
-    // is still in the field it was in, and works as before.
+    // is still in the field it was in, and works as before. (The field is
+    // reached through the focus only, whatever it is built of inside.)
     TFormRemocao& j = *janela_;
     j.SpinY->setFocus();
-    QTRY_VERIFY(j.SpinY->Editor()->hasFocus());
+    QTRY_VERIFY(j.SpinY->hasFocus());
     for (TOGLView* vista : {j.GL1, j.GL2}) {
         QCOMPARE(vista->focusPolicy(), Qt::NoFocus);
         Arrasta(vista, Meio(vista), Caminho(vista, QPoint(30, 30)));
         Roda(vista, {0, 120}, {});
-        QVERIFY(j.SpinY->Editor()->hasFocus());
+        QVERIFY(j.SpinY->hasFocus());
     }
     const int y = j.SpinY->Value();
-    QTest::keyClick(j.SpinY->Editor(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QCOMPARE(j.SpinY->Value(), y + 1);
     QCOMPARE(j.CameraObs->Position.Y, float(y + 1));
-    QTest::keyClick(j.SpinY->Editor(), Qt::Key_A);  // still refused, as ever
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);  // still refused, as ever
     QCOMPARE(j.SpinY->Value(), y + 1);
 }
 
