@@ -4,7 +4,7 @@
 // them (A B A B ...) so that drift of the machine falls on both alike, and
 // prints a table of medians and ratios; its last line is one JSON object.
 //
-//   bancada [--curto] [--apenas partida,quadro,memoria,instrucoes,latencia,seguidas]
+//   bancada [--curto] [--apenas partida,quadro,memoria,instrucoes,latencia,seguidas,arrasto]
 //
 // --curto is a quick smoke run: few repetitions, figures not meant to be quoted.
 // --apenas measures only the parts named (while working on one of them).
@@ -203,6 +203,29 @@ int main(int argc, char* argv[])
                                                                          QString::number(seguidas)})
                                                    : TExecucao();
 
+    // A drag: mouse moves 16 ms apart (the next one 16 ms after the last frame
+    // is on screen), against the baseline's frames asked for after the same
+    // idleness, and against keystrokes at the same cadence.
+    const int movimentos = curto ? 20 : 300;
+    const int espacoArrasto = 16;
+    double vereditosArrasto = 0;
+    std::fprintf(stderr, "bancada: a drag, %d runs of %d moves %d ms apart, alternating with the baseline\n",
+                 repeticoesQuadro, movimentos, espacoArrasto);
+    for (int r = 0; r < repeticoesQuadro && mede("arrasto"); ++r) {
+        const TExecucao piso = executa(kBase, {QStringLiteral("quadro"), QString::number(movimentos),
+                                               QString::number(espacoArrasto)});
+        amostras["arrasto_piso/" + kBase].push_back(Valor(piso.figuras, "quadro_mediana_ms"));
+        amostras["arrasto_piso_p99/" + kBase].push_back(Valor(piso.figuras, "quadro_p99_ms"));
+        const TExecucao e = executa(kPrograma, {QStringLiteral("arrasto"), QString::number(movimentos),
+                                                QString::number(espacoArrasto)});
+        amostras["arrasto/" + kPrograma].push_back(Valor(e.figuras, "arrasto_p50_ms"));
+        amostras["arrasto_p99/" + kPrograma].push_back(Valor(e.figuras, "arrasto_p99_ms"));
+        amostras["arrasto_tecla/" + kPrograma].push_back(Valor(e.figuras, "arrasto_tecla_p50_ms"));
+        amostras["arrasto_tecla_p99/" + kPrograma].push_back(Valor(e.figuras, "arrasto_tecla_p99_ms"));
+        amostras["arrasto_movimentos/" + kPrograma].push_back(Valor(e.figuras, "arrasto_movimentos"));
+        vereditosArrasto += Valor(e.figuras, "vereditos_errados");
+    }
+
     auto mediana = [&](const char* chave, const QString& programa) {
         return Mediana(amostras[QString::fromLatin1(chave) + '/' + programa]);
     };
@@ -216,7 +239,11 @@ int main(int argc, char* argv[])
     const double ocioso30 = mediana("ocioso30", kPrograma), ocioso100 = mediana("ocioso100", kPrograma);
     const TFiguras& l = latencia.figuras;
     const TFiguras& c = crescimento.figuras;
-    const double vereditosErrados = Valor(l, "vereditos_errados") + Valor(c, "vereditos_errados");
+    const double vereditosErrados = Valor(l, "vereditos_errados") + Valor(c, "vereditos_errados") + vereditosArrasto;
+    const double arrasto = mediana("arrasto", kPrograma), arrastoP99 = mediana("arrasto_p99", kPrograma);
+    const double arrastoPiso = mediana("arrasto_piso", kBase), arrastoPisoP99 = mediana("arrasto_piso_p99", kBase);
+    const double arrastoTecla = mediana("arrasto_tecla", kPrograma);
+    const double arrastoTeclaP99 = mediana("arrasto_tecla_p99", kPrograma);
 
     std::printf("%-44s %14s %14s %8s\n", "figure (medians)", "program", "baseline", "ratio");
     auto linha = [](const char* nome, double programa, double base, const char* formato) {
@@ -251,6 +278,12 @@ int main(int argc, char* argv[])
                 Valor(c, "seguidas_inicio_p99_ms"), Valor(c, "seguidas_fim_p99_ms"));
     std::printf("%-44s %14.0f %14.0f\n", "back to back: resident memory at 1000, end (KiB)",
                 Valor(c, "seguidas_memoria_inicio_kib"), Valor(c, "seguidas_memoria_fim_kib"));
+    linha("drag (moves 16 ms apart): latency p50 (ms)", arrasto, arrastoPiso, "%.3f");
+    linha("drag (moves 16 ms apart): latency p99 (ms)", arrastoP99, arrastoPisoP99, "%.3f");
+    linha("  keystrokes at the same cadence, p50 (ms)", arrastoTecla, arrastoPiso, "%.3f");
+    linha("  keystrokes at the same cadence, p99 (ms)", arrastoTeclaP99, arrastoPisoP99, "%.3f");
+    linha("  drag against keystrokes, p50 (ms)", arrasto, arrastoTecla, "%.3f");
+    linha("  drag against keystrokes, p99 (ms)", arrastoP99, arrastoTeclaP99, "%.3f");
     std::printf("%-44s %14.0f\n", "wrong verdicts seen while measuring", vereditosErrados);
 
     // Figures a run did not measure are null, not zero.
@@ -300,6 +333,17 @@ int main(int argc, char* argv[])
         {"start_ratio_vs_text", j(Razao(partida, partidaTexto))},
         {"memory_peak_kib_baseline_text", j(memoriaTexto)},
         {"memory_ratio_vs_text", j(Razao(memoria, memoriaTexto))},
+        {"drag_moves", j(mediana("arrasto_movimentos", kPrograma))},
+        {"drag_idle_ms", mede("arrasto") ? QJsonValue(espacoArrasto) : QJsonValue()},
+        {"drag_p50_ms", j(arrasto)},
+        {"drag_p99_ms", j(arrastoP99)},
+        {"drag_floor_p50_ms", j(arrastoPiso)},
+        {"drag_floor_p99_ms", j(arrastoPisoP99)},
+        {"drag_keystroke_p50_ms", j(arrastoTecla)},
+        {"drag_keystroke_p99_ms", j(arrastoTeclaP99)},
+        {"drag_p50_ratio", j(Razao(arrasto, arrastoPiso))},
+        {"drag_p99_ratio", j(Razao(arrastoP99, arrastoPisoP99))},
+        {"drag_vs_keystroke_p99_ratio", j(Razao(arrastoP99, arrastoTeclaP99))},
         {"wrong_verdicts", vereditosErrados},
         {"failed_runs", falhou},
     };

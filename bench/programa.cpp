@@ -11,6 +11,11 @@
 //                  having swapped their new frame
 //   seguidas N     N changes back to back (Up, Down, Up, ... as soon as the
 //                  previous change is on screen): does latency grow?
+//   arrasto N E    a drag in the observer's view: N mouse moves, each E ms
+//                  after both views swapped the last one's frame, each timed
+//                  from the move to both views having swapped their new
+//                  frame; then N keystrokes (Up, Down, ...) at the same
+//                  cadence, for comparison
 #include "Remocao.h"
 
 #include "geometria.h"
@@ -22,6 +27,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -43,6 +50,13 @@ public:
         } else if (modo == QLatin1String("seguidas")) {
             passos_ = medidor_.Numero(1, 10000);
             medidor_.QuandoOcioso([this] { Seguida(); });
+        } else if (modo == QLatin1String("arrasto")) {
+            passos_ = medidor_.Numero(1, 300);
+            espacoMs_ = medidor_.Numero(2, 16);
+            medidor_.QuandoOcioso([this] {
+                QTest::mousePress(janela_.GL2, Qt::LeftButton, {}, janela_.GL2->rect().center());
+                Arrasto();
+            });
         } else {
             return false;
         }
@@ -198,6 +212,58 @@ private:
         Registra(seguidas_, inicio, [this] { QTimer::singleShot(0, this, [this] { Seguida(); }); });
     }
 
+    // One move of the drag, E ms after the last one's frame was on screen. The
+    // hand sweeps to and fro across the view and up and down; a move too small
+    // to change a field draws nothing and is not counted.
+    void Arrasto()
+    {
+        if (int(arrasto_.size()) == passos_) {
+            const QPoint fim = janela_.GL2->rect().center() + DesvioDoArrasto(movimentos_);
+            QTest::mouseRelease(janela_.GL2, Qt::LeftButton, {}, fim);
+            QTimer::singleShot(espacoMs_, this, [this] { TeclaNoCompasso(); });
+            return;
+        }
+        const auto observador = [this] {
+            return std::array<int, 3>{janela_.SpinX->Value(), janela_.SpinY->Value(), janela_.SpinZ->Value()};
+        };
+        const std::array<int, 3> antes = observador();
+        ++movimentos_;
+        const qint64 inicio = AgoraNs();
+        QTest::mouseMove(janela_.GL2, janela_.GL2->rect().center() + DesvioDoArrasto(movimentos_));
+        if (observador() == antes) {
+            QTimer::singleShot(0, this, [this] { Arrasto(); });
+            return;
+        }
+        ConfereVeredito();
+        Registra(arrasto_, inicio, [this] { QTimer::singleShot(espacoMs_, this, [this] { Arrasto(); }); });
+    }
+
+    static QPoint DesvioDoArrasto(int movimento)
+    {
+        const double t = movimento * 0.05;
+        return {int(std::lround(120 * std::sin(t))), int(std::lround(60 * std::sin(t * 0.37)))};
+    }
+
+    // Keystrokes at the drag's cadence: what a drag is held against.
+    void TeclaNoCompasso()
+    {
+        if (int(teclasNoCompasso_.size()) == passos_) {
+            Resultado("arrasto_movimentos", double(arrasto_.size()));
+            Resultado("arrasto_p50_ms", Mediana(arrasto_));
+            Resultado("arrasto_p99_ms", Percentil99(arrasto_));
+            Resultado("arrasto_tecla_p50_ms", Mediana(teclasNoCompasso_));
+            Resultado("arrasto_tecla_p99_ms", Percentil99(teclasNoCompasso_));
+            Resultado("vereditos_errados", vereditosErrados_);
+            QCoreApplication::quit();
+            return;
+        }
+        const qint64 inicio = AgoraNs();
+        QTest::keyClick(janela_.SpinX->Editor(), teclasNoCompasso_.size() % 2 ? Qt::Key_Down : Qt::Key_Up);
+        ConfereVeredito();
+        Registra(teclasNoCompasso_, inicio,
+                 [this] { QTimer::singleShot(espacoMs_, this, [this] { TeclaNoCompasso(); }); });
+    }
+
     TFormRemocao& janela_;
     TMedidor& medidor_;
     int digitadas_ = 0;
@@ -209,7 +275,9 @@ private:
     qint64 inicioSeta_ = -1;
     bool setaSegurada_ = false;
     double memoriaInicial_ = 0;
-    std::vector<double> digitacao_, seta_, seguidas_;
+    int espacoMs_ = 16;
+    int movimentos_ = 0;
+    std::vector<double> digitacao_, seta_, seguidas_, arrasto_, teclasNoCompasso_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "AnaliseFaces.h"
 #include "FuncoesCubo.h"
+#include "GestosVistas.h"
 #include "oglcamera.h"
 
 #include <GL/gl.h>
@@ -72,6 +73,29 @@ QString ContasDoVeredito(const TVetor& normal, const TVetor& visada, long double
              produto >= 0 ? QStringLiteral("≥") : QStringLiteral("<"));
 }
 
+// Every face of the list as seen from the observer of the last analysis: its
+// dot product and verdict, the analysed face marked, and how many are seen.
+QString TodasAsFaces(const TComboBox& lista, const std::array<std::int32_t, 3>& observador, int analisada)
+{
+    QString texto = QStringLiteral("Todas as faces, do observador em (%1, %2, %3):")
+                        .arg(observador[0]).arg(observador[1]).arg(observador[2]);
+    int visiveis = 0;
+    for (int i = 0; i < kNumeroFaces; ++i) {
+        TVetor normal, visada;
+        AnalisaFace(i, observador[0], observador[1], observador[2], normal, visada);
+        const long double produto = ProdutoEscalar(normal, visada);
+        const bool visivel = FaceVisivel(produto);
+        visiveis += visivel;
+        texto += QStringLiteral("\n%1%2: %3 %4 0, %5%6")
+                     .arg(i == analisada ? QStringLiteral("▸ ") : QStringLiteral("    "), lista.itemText(i),
+                          QString::number(double(produto), 'g', 15),
+                          visivel ? QStringLiteral("≥") : QStringLiteral("<"),
+                          visivel ? QStringLiteral("visível") : QStringLiteral("invisível"),
+                          i == analisada ? QStringLiteral(" (escolhida)") : QString());
+    }
+    return texto + QStringLiteral("\nVisíveis: %1 de %2.").arg(visiveis).arg(kNumeroFaces);
+}
+
 TOGLCamera* CriaCamera(QObject* dona, const char* nome, const TCameraInicial& ajuste)
 {
     auto* camera = new TOGLCamera(dona);
@@ -103,6 +127,8 @@ TFormRemocao::TFormRemocao(QWidget* parent)
     GL1->SetCamera(Camera1);
     GL2->SetCamera(CameraObs);
     move(kPosicaoJanela);
+    // Dragging in the views and the wheel edit the fields, as typing does.
+    new TGestosVistas(GL1, GL2, {SpinX, SpinY, SpinZ, SpinAngulo}, this);
 
     FormCreate();
 }
@@ -122,6 +148,8 @@ void TFormRemocao::VerificaFaceAnalisada()
     if (FaceValida(i)) {
         FaceAnalisada = true;
         AnalisaFace(i, SpinX->Value(), SpinY->Value(), SpinZ->Value(), Normal, Visada);
+        faceAnalisada_ = i;
+        observadorAnalisado_ = {SpinX->Value(), SpinY->Value(), SpinZ->Value()};
     }
     SelecionaNormalFace();
 }
@@ -130,7 +158,10 @@ void TFormRemocao::SelecionaNormalFace()
 {
     const Real48 d = ProdutoEscalar(Normal, Visada);
     StatusBar1->SetSimpleText(FaceVisivel(d) ? kVisivel : kInvisivel);
-    StatusBar1->setToolTip(ContasDoVeredito(Normal, Visada, d));
+    QString dica = ContasDoVeredito(Normal, Visada, d);
+    if (FaceValida(faceAnalisada_))
+        dica += QStringLiteral("\n\n") + TodasAsFaces(*ComboFace, observadorAnalisado_, faceAnalisada_);
+    StatusBar1->setToolTip(dica);
     GL1->Invalidate();
     GL2->Invalidate();
 }

@@ -16,6 +16,9 @@
 
 #include <QMainWindow>
 
+#include <array>
+#include <cstdint>
+
 class TOGLCamera;
 
 class TFormRemocao : public QMainWindow, public Ui::FormRemocao {
@@ -49,4 +52,9 @@ private:
     void PreparaCena();
     // Draws the sight triangle of the face chosen in the list (none for no face).
     void DesenhaNormalFace();
+
+    // The face and the observer of the last analysis of a face (none yet: -1),
+    // for the status bar's tip, which lists what every face gives from there.
+    int faceAnalisada_ = -1;
+    std::array<std::int32_t, 3> observadorAnalisado_{};
 };

@@ -19,6 +19,8 @@ captura() {
 mkdir -p docs
 captura docs/janela-inicial.png
 captura docs/janela-face-verde.png -30 15 25 "Face Verde" 30
+# The same, with the mouse resting on the status bar: the tip with every face.
+captura --dica docs/dica-todas-as-faces.png -30 15 25 "Face Verde" 30
 # The same state on a screen of twice the density.
 QT_SCALE_FACTOR=2 captura docs/janela-escala2.png -30 15 25 "Face Verde" 30
-echo "Wrote docs/janela-inicial.png, docs/janela-face-verde.png and docs/janela-escala2.png"
+echo "Wrote docs/janela-inicial.png, docs/janela-face-verde.png, docs/dica-todas-as-faces.png and docs/janela-escala2.png"

@@ -13,7 +13,7 @@ source scripts/comum.sh
 segundos=${1:-60}
 shift || true
 alvos=("$@")
-[ ${#alvos[@]} -eq 0 ] && alvos=(fuzz_leinteiro fuzz_real48 fuzz_analise)
+[ ${#alvos[@]} -eq 0 ] && alvos=(fuzz_leinteiro fuzz_real48 fuzz_analise fuzz_orbita)
 
 instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_SANITIZADORES[@]}"
 compila_sanitizadores "${alvos[@]}"

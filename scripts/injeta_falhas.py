@@ -88,6 +88,17 @@ FALHAS = [
     ("window: the scene camera has no owner and leaks", "mainwindow/Remocao.cpp",
      'Camera1 = CriaCamera(this, "Camera1", kCamera1);', 'Camera1 = CriaCamera(nullptr, "Camera1", kCamera1);',
      teste("tst_semcontexto_san", "tst_semcontexto")),
+    ("orbit: a drag goes over the poles", "mainwindow/Orbita.cpp",
+     "std::min(-limite, elevacao_),\n", "std::min(-4 * limite, elevacao_),\n", fuzz("fuzz_orbita")),
+    ("orbit: a far observer is not brought back into the 32-bit range", "mainwindow/Orbita.cpp",
+     "            escala = std::min(escala, kMaiorInteiro / c);", "            escala = std::min(escala, 1.0L);",
+     fuzz("fuzz_orbita")),
+    ("wheel: from within the range, further than 1000", "mainwindow/Orbita.cpp",
+     "std::max(kDistanciaMaxima, distanciaAtual)", "std::max(2 * kDistanciaMaxima, distanciaAtual)",
+     fuzz("fuzz_orbita")),
+    ("window: a drag goes on from its last rounded point", "mainwindow/GestosVistas.cpp",
+     "        if (Observador() != ultimoPonto_) {", "        if (true) {",
+     teste("tst_resistencia_san", "tst_resistencia")),
 ]
 
 

@@ -251,7 +251,15 @@ void TesteAcessibilidade::licaoSemMouse()
     QCOMPARE(veredito->text(QAccessible::Description),
              QStringLiteral("Normal da face: (-1, 0, 0)\n"
                             "Visada (da face ao observador): (-20, 5, 15)\n"
-                            "Produto escalar: (-1) × (-20) + 0 × 5 + 0 × 15 = 20 ≥ 0"));
+                            "Produto escalar: (-1) × (-20) + 0 × 5 + 0 × 15 = 20 ≥ 0\n\n"
+                            "Todas as faces, do observador em (-30, 15, 25):\n"
+                            "    Face Amarela: 15 ≥ 0, visível\n"
+                            "    Face Azul: -35 < 0, invisível\n"
+                            "▸ Face Verde: 20 ≥ 0, visível (escolhida)\n"
+                            "    Face Vermelha: -40 < 0, invisível\n"
+                            "    Face Rosa: 5 ≥ 0, visível\n"
+                            "    Face Cinza: -25 < 0, invisível\n"
+                            "Visíveis: 3 de 6."));
     QCOMPARE(Acessivel(j.StatusBar1)->role(), QAccessible::StatusBar);
 }
 

@@ -6,6 +6,7 @@
 
 #include "apoio.h"
 #include "oglcamera.h"
+#include "oraculos.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,8 @@ private slots:
     void dicaAntesDaAnalise();
     void dicaDoVeredito_data();
     void dicaDoVeredito();
+    void dicaComTodasAsFaces_data();
+    void dicaComTodasAsFaces();
 
     void estradaDeUmEvento();
     void observadorMiraOCentro_data();
@@ -543,16 +546,108 @@ void TesteRemocao::dicaDoVeredito()
     j.ComboFace->SetItemIndex(face);
     j.VerificaFaceAnalisada();
 
-    QCOMPARE(j.StatusBar1->toolTip(), dica);
-    QCOMPARE(DicaMostrada(j), dica);
+    // The numbers of the verdict come first, then every face (below).
+    const QString completa = j.StatusBar1->toolTip();
+    QVERIFY2(completa.startsWith(dica + QStringLiteral("\n\nTodas as faces")), qPrintable(completa));
+    QCOMPARE(DicaMostrada(j), completa);
     // The status text itself is the verdict alone, as ever.
     QCOMPARE(j.StatusBar1->SimpleText(), veredito);
 
-    // With no face chosen the last analysis stands, numbers and all.
+    // With no face chosen the last analysis stands, numbers and all, even
+    // when the observer has moved since.
     j.ComboFace->lineEdit()->selectAll();
     QTest::keyClicks(j.ComboFace->lineEdit(), "x");
     QCOMPARE(j.ComboFace->ItemIndex(), -1);
-    QCOMPARE(j.StatusBar1->toolTip(), dica);
+    j.SpinZ->SetText("77");
+    QCOMPARE(j.StatusBar1->toolTip(), completa);
+}
+
+void TesteRemocao::dicaComTodasAsFaces_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QList<int>>("observador");
+    QTest::addColumn<QString>("lista");
+
+    QTest::newRow("start values: three faces seen") << 4 << QList<int>{20, 20, -20}
+        << "Todas as faces, do observador em (20, 20, -20):\n"
+           "    Face Amarela: -30 < 0, invisível\n"
+           "    Face Azul: 10 ≥ 0, visível\n"
+           "    Face Verde: -30 < 0, invisível\n"
+           "    Face Vermelha: 10 ≥ 0, visível\n"
+           "▸ Face Rosa: 10 ≥ 0, visível (escolhida)\n"
+           "    Face Cinza: -30 < 0, invisível\n"
+           "Visíveis: 3 de 6.";
+    QTest::newRow("straight in front: one face") << 1 << QList<int>{0, 0, 30}
+        << "Todas as faces, do observador em (0, 0, 30):\n"
+           "    Face Amarela: 20 ≥ 0, visível\n"
+           "▸ Face Azul: -40 < 0, invisível (escolhida)\n"
+           "    Face Verde: -10 < 0, invisível\n"
+           "    Face Vermelha: -10 < 0, invisível\n"
+           "    Face Rosa: -10 < 0, invisível\n"
+           "    Face Cinza: -10 < 0, invisível\n"
+           "Visíveis: 1 de 6.";
+    QTest::newRow("beside an edge: two faces") << 0 << QList<int>{30, 30, 0}
+        << "Todas as faces, do observador em (30, 30, 0):\n"
+           "▸ Face Amarela: -10 < 0, invisível (escolhida)\n"
+           "    Face Azul: -10 < 0, invisível\n"
+           "    Face Verde: -40 < 0, invisível\n"
+           "    Face Vermelha: 20 ≥ 0, visível\n"
+           "    Face Rosa: 20 ≥ 0, visível\n"
+           "    Face Cinza: -40 < 0, invisível\n"
+           "Visíveis: 2 de 6.";
+    QTest::newRow("on a corner: in three faces' planes") << 5 << QList<int>{-10, -10, -10}
+        << "Todas as faces, do observador em (-10, -10, -10):\n"
+           "    Face Amarela: -20 < 0, invisível\n"
+           "    Face Azul: 0 ≥ 0, visível\n"
+           "    Face Verde: 0 ≥ 0, visível\n"
+           "    Face Vermelha: -20 < 0, invisível\n"
+           "    Face Rosa: -20 < 0, invisível\n"
+           "▸ Face Cinza: 0 ≥ 0, visível (escolhida)\n"
+           "Visíveis: 3 de 6.";
+    QTest::newRow("inside the cube: none") << 2 << QList<int>{0, 0, 0}
+        << "Todas as faces, do observador em (0, 0, 0):\n"
+           "    Face Amarela: -10 < 0, invisível\n"
+           "    Face Azul: -10 < 0, invisível\n"
+           "▸ Face Verde: -10 < 0, invisível (escolhida)\n"
+           "    Face Vermelha: -10 < 0, invisível\n"
+           "    Face Rosa: -10 < 0, invisível\n"
+           "    Face Cinza: -10 < 0, invisível\n"
+           "Visíveis: 0 de 6.";
+    QTest::newRow("the ends of the 32-bit range: whole digits") << 3 << QList<int>{2147483647, -2147483647 - 1, 0}
+        << "Todas as faces, do observador em (2147483647, -2147483648, 0):\n"
+           "    Face Amarela: -10 < 0, invisível\n"
+           "    Face Azul: -10 < 0, invisível\n"
+           "    Face Verde: -2147483657 < 0, invisível\n"
+           "▸ Face Vermelha: 2147483637 ≥ 0, visível (escolhida)\n"
+           "    Face Rosa: -2147483658 < 0, invisível\n"
+           "    Face Cinza: 2147483638 ≥ 0, visível\n"
+           "Visíveis: 2 de 6.";
+}
+
+void TesteRemocao::dicaComTodasAsFaces()
+{
+    QFETCH(int, face);
+    QFETCH(QList<int>, observador);
+    QFETCH(QString, lista);
+    TFormRemocao& j = *janela_;
+    j.SpinX->SetValue(observador[0]);
+    j.SpinY->SetValue(observador[1]);
+    j.SpinZ->SetValue(observador[2]);
+    j.ComboFace->SetItemIndex(face);
+    j.VerificaFaceAnalisada();
+    const QString dica = j.StatusBar1->toolTip();
+    QVERIFY2(dica.endsWith(QStringLiteral("\n\n") + lista), qPrintable(dica));
+    QCOMPARE(DicaMostrada(j), dica);
+    // Each line agrees with the plane comparison.
+    for (int i = 0; i < 6; ++i) {
+        const bool visivel = oraculo::Visivel(i, observador[0], observador[1], observador[2]);
+        const QString linha = QStringLiteral("%1: %2 %3 0, %4")
+                                  .arg(j.ComboFace->itemText(i))
+                                  .arg(oraculo::DistanciaAoPlano(i, observador[0], observador[1], observador[2]))
+                                  .arg(visivel ? QStringLiteral("≥") : QStringLiteral("<"),
+                                       visivel ? QStringLiteral("visível") : QStringLiteral("invisível"));
+        QVERIFY2(lista.contains(linha), qPrintable(linha));
+    }
 }
 
 namespace {

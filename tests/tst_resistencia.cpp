@@ -3,15 +3,19 @@
 // The soak: a long, seeded, random run of what users do to the window (typing
 // and pasting any text into the four fields, arrows and Up/Down by key and by
 // mouse, held or clicked, choosing and typing in the face list, moving the
-// focus, undoing, resizing the window, and what screen readers and voice
-// control do: set a field's value, write the list's text, toggle an entry of
-// the closed list), with the window held to the truth all along. After every run of a change handler and after every action:
+// focus, undoing, resizing the window, dragging in both views and turning the
+// wheel over them, and what screen readers and voice control do: set a
+// field's value, write the list's text, toggle an entry of the closed list),
+// with the window held to the truth all along. After every run of a change
+// handler and after every action:
 // - the face list's index is the entry its field names, or -1;
 // - the status text is the comparison of the observer with the chosen face's
 //   plane (with no face chosen, the last verdict stands);
 // - CameraObs stands at the point the fields read, its rotation aims it at the
 //   cube's centre in whole degrees, and at the centre itself it keeps its rotation;
-// every few actions both views paint a frame that shows the cube.
+// every few actions both views paint a frame that shows the cube. After every
+// move of a drag the observer (or the scene angle) is where the drag leads
+// from its start, and every turn of the wheel moves the observer as it may.
 // REMOCAO_ACOES sets the number of actions, REMOCAO_SEMENTE the seed (the
 // build gives both their defaults), REMOCAO_QUADROS_A_CADA how often the frames
 // are checked. Without OpenGL (QT_XCB_GL_INTEGRATION=none) the same run checks
@@ -32,6 +36,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -117,11 +122,20 @@ private:
     void DesfazOuRecorta();
     void MudaOFoco();
     void Redimensiona();
+    void ArrastaNaVista();
+    void GiraARodaNaVista();
 
     // What the window must hold to; empty when it does.
     QString Incoerencia();
     QString QuadrosIncoerentes();
     void Confere(const char* quando);
+
+    // What a drag or a wheel turn left wrong; empty when nothing.
+    QString ArrastoIncoerente(const QString& vista, const std::array<std::int64_t, 3>& inicio,
+                              std::int32_t anguloInicial, QPoint desvio, long double grausPorPixel);
+    QString PassoDaRodaIncoerente(TOGLView* vista, const std::array<std::int64_t, 3>& antes,
+                                  std::int32_t anguloAntes, long double entalhes);
+    std::array<std::int64_t, 3> Observador() const;
 
     int Sorteia(int ate) { return std::uniform_int_distribution<int>(0, ate - 1)(motor_); }
     bool Chance(int porCento) { return Sorteia(100) < porCento; }
@@ -470,6 +484,136 @@ void TesteResistencia::Redimensiona()
         falha_ = QStringLiteral("the status bar left the bottom edge");
 }
 
+std::array<std::int64_t, 3> TesteResistencia::Observador() const
+{
+    return {LeCampo(janela_->SpinX), LeCampo(janela_->SpinY), LeCampo(janela_->SpinZ)};
+}
+
+QString TesteResistencia::ArrastoIncoerente(const QString& vista, const std::array<std::int64_t, 3>& inicio,
+                                            std::int32_t anguloInicial, QPoint desvio, long double grausPorPixel)
+{
+    const std::array<std::int64_t, 3> agora = Observador();
+    const std::int32_t angulo = LeCampo(janela_->SpinAngulo);
+    const QString onde = QStringLiteral("dragged by (%1, %2) from (%3, %4, %5), angle %6: (%7, %8, %9), angle %10")
+                             .arg(desvio.x()).arg(desvio.y()).arg(inicio[0]).arg(inicio[1]).arg(inicio[2])
+                             .arg(anguloInicial).arg(agora[0]).arg(agora[1]).arg(agora[2]).arg(angulo);
+    if (vista == QLatin1String("GL1")) {
+        // The scene turns by whole degrees, half a turn across the view; the observer stays.
+        const std::int64_t esperado = std::clamp<std::int64_t>(
+            anguloInicial + std::llround(desvio.x() * grausPorPixel), INT32_MIN, INT32_MAX);
+        if (angulo != esperado || agora != inicio)
+            return QStringLiteral("the scene view, expected angle %1: %2").arg(esperado).arg(onde);
+        return {};
+    }
+    if (angulo != anguloInicial)
+        return QStringLiteral("the observer's view turned the scene: %1").arg(onde);
+    const auto esperado = oraculo::Orbita(inicio[0], inicio[1], inicio[2], -desvio.x() * grausPorPixel,
+                                          desvio.y() * grausPorPixel);
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(agora[i] - esperado[i]) > 0.5L + 1e-6L)
+            return QStringLiteral("the observer's view, expected (%1, %2, %3): %4")
+                .arg(double(esperado[0]), 0, 'f', 3).arg(double(esperado[1]), 0, 'f', 3)
+                .arg(double(esperado[2]), 0, 'f', 3).arg(onde);
+    return {};
+}
+
+void TesteResistencia::ArrastaNaVista()
+{
+    // A drag with the left button in either view: a few moves, small or far
+    // past the view's edge, now and then a wheel turn in the middle, now and
+    // then back to where it began; held to the orbit worked out from its start.
+    TFormRemocao& j = *janela_;
+    TOGLView* vista = Chance(60) ? j.GL2 : j.GL1;
+    const QPoint inicio(Sorteia(vista->width()), Sorteia(vista->height()));
+    const int movimentos = Sorteia(12);
+    const bool volta = Chance(20);
+    const bool comRoda = vista == j.GL2 && movimentos > 1 && Chance(15);
+    Registra(QStringLiteral("arrasta em %1 de (%2, %3), %4 movimentos%5%6")
+                 .arg(vista->objectName()).arg(inicio.x()).arg(inicio.y()).arg(movimentos)
+                 .arg(comRoda ? QStringLiteral(", com roda") : QString(),
+                      volta ? QStringLiteral(", e volta") : QString()));
+    const long double grausPorPixel = 180.0L / vista->width();
+    std::array<std::int64_t, 3> origem = Observador();
+    const std::int32_t anguloInicial = LeCampo(j.SpinAngulo);
+    QPoint base = inicio, mouse = inicio;
+    QTest::mousePress(vista, Qt::LeftButton, {}, inicio);
+    for (int i = 0; i < movimentos && falha_.isEmpty(); ++i) {
+        mouse += Chance(15) ? QPoint(Sorteia(4001) - 2000, Sorteia(4001) - 2000)
+                            : QPoint(Sorteia(301) - 150, Sorteia(301) - 150);
+        QTest::mouseMove(vista, mouse);
+        falha_ = ArrastoIncoerente(vista->objectName(), origem, anguloInicial, mouse - base, grausPorPixel);
+        if (comRoda && i == movimentos / 2 && falha_.isEmpty()) {
+            // The wheel moves the observer under the hand: the drag goes on from there.
+            const std::array<std::int64_t, 3> antes = Observador();
+            const int passo = Chance(50) ? 120 : -120;
+            QWheelEvent roda(QPointF(mouse), QPointF(vista->mapToGlobal(mouse)), QPoint(), QPoint(0, passo),
+                             Qt::LeftButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(vista, &roda);
+            if (Observador() != antes) {
+                origem = Observador();
+                base = mouse;
+            }
+        }
+    }
+    if (volta && falha_.isEmpty() && !comRoda) {
+        QTest::mouseMove(vista, inicio);
+        mouse = inicio;
+        if (Observador() != origem || LeCampo(j.SpinAngulo) != anguloInicial)
+            falha_ = QStringLiteral("back where the drag began, the observer or the angle is not where it was");
+    }
+    QTest::mouseRelease(vista, Qt::LeftButton, {}, mouse);
+    if (falha_.isEmpty())
+        falha_ = ArrastoIncoerente(vista->objectName(), origem, anguloInicial, mouse - base, grausPorPixel);
+}
+
+QString TesteResistencia::PassoDaRodaIncoerente(TOGLView* vista, const std::array<std::int64_t, 3>& antes,
+                                                std::int32_t anguloAntes, long double entalhes)
+{
+    const std::array<std::int64_t, 3> depois = Observador();
+    const QString onde = QStringLiteral("%1 notches over %2 from (%3, %4, %5) to (%6, %7, %8)")
+                             .arg(double(entalhes)).arg(vista->objectName()).arg(antes[0]).arg(antes[1])
+                             .arg(antes[2]).arg(depois[0]).arg(depois[1]).arg(depois[2]);
+    if (LeCampo(janela_->SpinAngulo) != anguloAntes)
+        return QStringLiteral("the wheel turned the scene: %1").arg(onde);
+    if (vista == janela_->GL1)
+        return depois == antes ? QString() : QStringLiteral("the wheel over the scene view moved the observer: %1").arg(onde);
+    if (const char* erro = oraculo::PassoDaRodaErrado(antes, depois, entalhes))
+        return QStringLiteral("the wheel %1: %2").arg(QLatin1String(erro), onde);
+    return {};
+}
+
+void TesteResistencia::GiraARodaNaVista()
+{
+    // Notches of a wheel (eighths of a degree, sometimes fine, sometimes a
+    // sideways one) or a trackpad's strokes in pixels, a few in a row.
+    TFormRemocao& j = *janela_;
+    TOGLView* vista = Chance(75) ? j.GL2 : j.GL1;
+    const bool pixels = Chance(30);
+    const int vezes = 1 + Sorteia(Chance(20) ? 30 : 4);
+    Registra(QStringLiteral("roda em %1, %2 x%3").arg(vista->objectName(), pixels ? "pixels" : "entalhes").arg(vezes));
+    static const int kAngulos[] = {120, -120, 240, -240, 15, -15, 40, -40, 1200, -1200, 32767, -32767};
+    for (int i = 0; i < vezes && falha_.isEmpty(); ++i) {
+        QPoint angulo, pixel;
+        long double entalhes = 0;
+        if (pixels) {
+            pixel = QPoint(0, Sorteia(401) - 200);
+            entalhes = pixel.y() / 60.0L;
+        } else if (Chance(5)) {
+            angulo = QPoint(120, 0);  // sideways: no notch up or down
+        } else {
+            angulo = QPoint(0, kAngulos[Sorteia(int(std::size(kAngulos)))]);
+            entalhes = angulo.y() / 120.0L;
+        }
+        const std::array<std::int64_t, 3> antes = Observador();
+        const std::int32_t anguloAntes = LeCampo(j.SpinAngulo);
+        const QPointF onde(Sorteia(vista->width()), Sorteia(vista->height()));
+        QWheelEvent roda(onde, vista->mapToGlobal(onde), pixel, angulo, Qt::NoButton, Qt::NoModifier,
+                         pixels ? Qt::ScrollUpdate : Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vista, &roda);
+        falha_ = PassoDaRodaIncoerente(vista, antes, anguloAntes, entalhes);
+    }
+}
+
 QString TesteResistencia::Incoerencia()
 {
     TFormRemocao& j = *janela_;
@@ -584,7 +728,8 @@ void TesteResistencia::acoesAleatorias()
         {&TesteResistencia::GiraARodaNaLista, 3}, {&TesteResistencia::DigitaNaLista, 8},
         {&TesteResistencia::LeitorDeTela, 4},
         {&TesteResistencia::DesfazOuRecorta, 5}, {&TesteResistencia::MudaOFoco, 4},
-        {&TesteResistencia::Redimensiona, 2},
+        {&TesteResistencia::Redimensiona, 2}, {&TesteResistencia::ArrastaNaVista, 8},
+        {&TesteResistencia::GiraARodaNaVista, 5},
     };
     int pesoTotal = 0;
     for (const auto& [acao, peso] : kAcoes)

@@ -3,10 +3,12 @@
 // captura: opens the program's window, waits until both views have drawn,
 // and saves a picture of the whole window as PNG.
 //
-//   captura saida.png [X Y Z face angulo]
+//   captura [--dica] saida.png [X Y Z face angulo]
 //
 // The optional values are typed into the fields and chosen in the face list
 // first, as a user would, so a picture can show any state of the program.
+// With --dica the mouse rests on the status bar first, and the picture is of
+// the screen around the window and the tip that opens there.
 #include "Remocao.h"
 
 #include "geometria.h"
@@ -14,14 +16,65 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
+
+namespace {
+
+void Espera(int ms)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    while (relogio.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// The mouse comes to rest on the status text: its tip opens, as for a user.
+// The picture is the window with the tip where it opened, on a transparent
+// ground where neither covers it.
+QImage ComDicaDaBarra(TFormRemocao& janela)
+{
+    auto* texto = janela.StatusBar1->findChild<QLabel*>(QStringLiteral("SimpleText"));
+    const QPoint ponto(texto->height(), texto->height() / 2);
+    QHelpEvent pedido(QEvent::ToolTip, ponto, texto->mapToGlobal(ponto));
+    QApplication::sendEvent(texto, &pedido);
+    Espera(500);
+    QWidget* dica = nullptr;
+    for (QWidget* janelaDoTopo : QApplication::topLevelWidgets())
+        if (janelaDoTopo->isVisible() && janelaDoTopo->inherits("QTipLabel"))
+            dica = janelaDoTopo;
+    if (!dica)
+        return {};
+    const QRect lugarJanela(janela.mapToGlobal(QPoint(0, 0)), janela.size());
+    const QRect area = lugarJanela | dica->geometry();
+    const qreal escala = janela.devicePixelRatio();
+    QImage imagem(area.size() * escala, QImage::Format_ARGB32_Premultiplied);
+    imagem.setDevicePixelRatio(escala);
+    imagem.fill(Qt::transparent);
+    QPainter pintor(&imagem);
+    pintor.drawPixmap(lugarJanela.topLeft() - area.topLeft(), janela.grab());
+    pintor.drawPixmap(dica->geometry().topLeft() - area.topLeft(), dica->grab());
+    return imagem;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2 && argc != 7) {
-        std::fprintf(stderr, "uso: %s saida.png [X Y Z face angulo]\n", argv[0]);
+    std::vector<const char*> argumentos(argv, argv + argc);
+    const auto opcao = std::find_if(argumentos.begin() + 1, argumentos.end(),
+                                    [](const char* a) { return qstrcmp(a, "--dica") == 0; });
+    const bool dica = opcao != argumentos.end();
+    if (dica)
+        argumentos.erase(opcao);
+    if (argumentos.size() != 2 && argumentos.size() != 7) {
+        std::fprintf(stderr, "uso: %s [--dica] saida.png [X Y Z face angulo]\n", argv[0]);
         return 2;
     }
     ConfiguraPontoFlutuante();
@@ -30,28 +83,25 @@ int main(int argc, char* argv[])
     TFormRemocao janela;
     janela.show();
 
-    if (argc == 7) {
-        janela.SpinX->SetText(QString::fromLocal8Bit(argv[2]));
-        janela.SpinY->SetText(QString::fromLocal8Bit(argv[3]));
-        janela.SpinZ->SetText(QString::fromLocal8Bit(argv[4]));
-        const int face = janela.ComboFace->findText(QString::fromLocal8Bit(argv[5]));
+    if (argumentos.size() == 7) {
+        janela.SpinX->SetText(QString::fromLocal8Bit(argumentos[2]));
+        janela.SpinY->SetText(QString::fromLocal8Bit(argumentos[3]));
+        janela.SpinZ->SetText(QString::fromLocal8Bit(argumentos[4]));
+        const int face = janela.ComboFace->findText(QString::fromLocal8Bit(argumentos[5]));
         if (face < 0) {
-            std::fprintf(stderr, "face desconhecida: %s\n", argv[5]);
+            std::fprintf(stderr, "face desconhecida: %s\n", argumentos[5]);
             return 2;
         }
         janela.ComboFace->setCurrentIndex(face);
         emit janela.ComboFace->activated(face);
-        janela.SpinAngulo->SetText(QString::fromLocal8Bit(argv[6]));
+        janela.SpinAngulo->SetText(QString::fromLocal8Bit(argumentos[6]));
     }
 
     // Let every pending paint happen, then take the picture.
-    QElapsedTimer relogio;
-    relogio.start();
-    while (relogio.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    const QPixmap imagem = janela.grab();
-    if (!imagem.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "não foi possível gravar %s\n", argv[1]);
+    Espera(500);
+    const QImage imagem = dica ? ComDicaDaBarra(janela) : janela.grab().toImage();
+    if (imagem.isNull() || !imagem.save(QString::fromLocal8Bit(argumentos[1]))) {
+        std::fprintf(stderr, "não foi possível gravar %s\n", argumentos[1]);
         return 1;
     }
     return 0;
