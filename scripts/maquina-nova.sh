@@ -174,14 +174,17 @@ confere_nada_instalado() {
     fi
 }
 
-if [ "${1:-}" = --dentro ]; then
-    PASTA=$2 RAIZ=$3 LANCAMENTO=$4 CONFERE_JANELA=$5
-    dentro
-    exit
-fi
-
+# principal [release]: the whole check, from this machine.
+principal() {
 cd "$(dirname "$ESTE")/.."
-[ "$(id -u)" -eq 0 ] || { echo "FAIL: the fresh-machine check needs root (debootstrap, chroot, mount)."; exit 1; }
+if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+        exec sudo -n env PASTA_BUILD="${PASTA_BUILD:-}" ESPELHO_DEBIAN="$ESPELHO_DEBIAN" \
+            ESPELHO_SEGURANCA="$ESPELHO_SEGURANCA" "$ESTE" "$@"
+    fi
+    echo "FAIL: the fresh-machine check needs root (debootstrap, chroot, mount), and this is user $(id -un) without password-less sudo."
+    exit 1
+fi
 source scripts/comum.sh
 LANCAMENTO=${1:-$(lancamento_do_sistema)}
 [ -n "$LANCAMENTO" ] || { echo "FAIL: name a Debian release (bookworm, trixie)."; exit 1; }
@@ -196,6 +199,7 @@ rm -rf "$PASTA"
 mkdir -p "$PASTA"
 trabalho=$(realpath "$(mktemp -d /var/tmp/maquina-nova.XXXXXX)")
 trap 'rm -rf --one-file-system "$trabalho"' EXIT
+
 total=$SECONDS
 
 etapa "a fresh $(nome_do_lancamento "$LANCAMENTO") root, with debootstrap"
@@ -216,3 +220,13 @@ if [ $status -ne 0 ]; then
     exit 1
 fi
 echo "PASS: on a fresh $(nome_do_lancamento "$LANCAMENTO"), ./run.sh opened the window, scripts/pacote.sh, ./bench.sh --curto and ./test.sh passed, and a second ./run.sh installed nothing."
+}
+
+# Read whole before it runs, so that an edit of this file during a run (it
+# takes a while) cannot change what the run does.
+if [ "${1:-}" = --dentro ]; then
+    PASTA=$2 RAIZ=$3 LANCAMENTO=$4 CONFERE_JANELA=$5
+    dentro
+    exit
+fi
+principal "$@"; exit
