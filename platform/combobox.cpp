@@ -83,7 +83,9 @@ void TComboBox::SelecaoMudou()
     // Keys and the mouse move the selection inside the open list without
     // choosing; in the closed list only an assistive tool selects, and for it
     // selecting is choosing.
-    if (abrindo_ || marcando_ || view()->isVisible())
+    // (Qt 6.8 also moves the closed list's selection when the current index
+    // is set, as SetItemIndex does: not a choice either.)
+    if (calado_ || abrindo_ || marcando_ || view()->isVisible())
         return;
     const QModelIndexList selecionadas = view()->selectionModel()->selectedIndexes();
     if (selecionadas.size() != 1)

@@ -110,11 +110,13 @@ compila_sanitizadores() {
 # em_tela_virtual <command...>: runs the command with DISPLAY set to a virtual
 # X server of its own. The server picks the first display number that is free
 # (-displayfd), which also holds where lock files cannot tell (another server
-# of the same network seen from inside a chroot), and is stopped afterwards.
+# of the same network seen from inside a chroot); it does not reset when its
+# last client leaves (-noreset), so the next program (the next test) never
+# finds it in the middle of a reset; it is stopped afterwards.
 em_tela_virtual() {
     local pasta xvfb status=0
     pasta=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$pasta/display" 2>"$pasta/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$pasta/display" 2>"$pasta/xvfb.log" &
     xvfb=$!
     local espera=0
     until [ -s "$pasta/display" ]; do

@@ -117,7 +117,7 @@ dentro() {
     monta_raiz "$RAIZ"
 
     install -d -m 0700 "$PASTA/runtime"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$PASTA/display" 2>"$PASTA/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$PASTA/display" 2>"$PASTA/xvfb.log" &
     local xvfb=$! espera=0
     until [ -s "$PASTA/display" ]; do
         sleep 0.1
