@@ -8,8 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/comum.sh
 
-instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}" "${PACOTES_BANCADA[@]}" \
-    "${PACOTES_SANITIZADORES[@]}" "${PACOTES_ACESSIBILIDADE[@]}"
+instala_pacotes_da_suite
 compila
 compila_sanitizadores
 

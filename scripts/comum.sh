@@ -18,9 +18,9 @@ PACOTES_PACOTE=(dpkg-dev file scdoc reuse python3)
 # A virtual X server, for everything that opens a window without a desktop.
 PACOTES_TELA=(xvfb xauth)
 # What the tests need on top: the virtual X server, the desktop-file and
-# AppStream validators, lintian for the package, and for the package's
-# clean-machine check debootstrap.
-PACOTES_TESTES=("${PACOTES_TELA[@]}" desktop-file-utils appstream "${PACOTES_PACOTE[@]}" lintian debootstrap)
+# AppStream validators, man to render the manual page, lintian for the
+# package, and for the package's clean-machine check debootstrap.
+PACOTES_TESTES=("${PACOTES_TELA[@]}" desktop-file-utils appstream man-db "${PACOTES_PACOTE[@]}" lintian debootstrap)
 # What the benchmark needs on top: callgrind, to count a frame's instructions,
 # and its header, which the benchmark's programs are built with. test.sh builds
 # them too and runs the benchmark's smoke run.
@@ -35,6 +35,13 @@ PACOTES_ACESSIBILIDADE=(at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-x11 x
 # What hearing the program with the Orca screen reader by hand takes on top
 # (tests/atspi/ouve_orca.py); no test needs it.
 PACOTES_ORCA=(orca speech-dispatcher espeak-ng)
+
+# instala_pacotes_da_suite: everything the whole test suite builds and runs
+# with (test.sh, and the fault injection, which runs parts of it).
+instala_pacotes_da_suite() {
+    instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}" "${PACOTES_BANCADA[@]}" \
+        "${PACOTES_SANITIZADORES[@]}" "${PACOTES_ACESSIBILIDADE[@]}"
+}
 
 PASTA_BUILD=${PASTA_BUILD:-build}
 PASTA_SANITIZADORES=${PASTA_SANITIZADORES:-build-sanitizadores}

@@ -9,7 +9,7 @@ that the fuzzers, the soak test or the sanitizers catch each of them.
 Works in build-injecao/ (a copy of the tracked files and a sanitizer build of
 it, made from the "sanitizadores" preset); the working tree is never touched.
 Prints, per fault, what caught it and how long it took; fails if any fault
-went unnoticed. Needs what test.sh needs (run it once first).
+went unnoticed. Installs what is missing first, as test.sh does.
 """
 import os
 import shutil
@@ -107,6 +107,8 @@ def roda(comando, **kw):
 
 
 def prepara():
+    # The packages, named once in the shell scripts' shared set-up.
+    subprocess.run(["bash", "-c", "source scripts/comum.sh && instala_pacotes_da_suite"], cwd=RAIZ, check=True)
     if os.path.isdir(FONTE):
         shutil.rmtree(FONTE)
     arquivos = subprocess.run(["git", "ls-files", "-z"], cwd=RAIZ, capture_output=True, check=True).stdout

@@ -101,6 +101,8 @@ if comprimido "$pagina"; then
         echo "== man --warnings -l ${pagina#"$raiz"}"
         avisos=$(MANWIDTH=80 man --warnings -l "$pagina" 2>&1 >/dev/null)
         [ -z "$avisos" ] || falha "man warns about the page: $avisos"
+    else
+        falha "man is not installed (Debian package man-db): the page's rendering cannot be checked"
     fi
 fi
 
