@@ -8,7 +8,7 @@
 // it all over the desktop's accessibility bus is tests/atspi/'s to check.
 #include "Remocao.h"
 
-#include "apoio.h"
+#include "janela_teste.h"
 #include "oglcamera.h"
 
 #include <QSignalSpy>
@@ -62,17 +62,9 @@ void SelecionaTudoEDigita(const QString& texto)
 
 Q_DECLARE_METATYPE(QAccessible::Role)
 
-class TesteAcessibilidade : public QObject {
+class TesteAcessibilidade : public TTesteJanela {
     Q_OBJECT
-public:
-    // Started as the program starts.
-    static void initMain() { TOGLView::PreparaAplicacao(); }
-
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void nomesEPapeis_data();
     void nomesEPapeis();
     void caminhoDoTeclado();
@@ -83,27 +75,7 @@ private slots:
     void textoDaListaPorQualquerMeio();
     void escolhaNaListaPeloLeitorDeTela();
 
-private:
-    TFormRemocao* janela_ = nullptr;
 };
-
-void TesteAcessibilidade::initTestCase()
-{
-    ConfiguraPontoFlutuante();
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-}
-
-void TesteAcessibilidade::init()
-{
-    janela_ = new TFormRemocao;
-    QVERIFY(MostraEAtiva(janela_));
-}
-
-void TesteAcessibilidade::cleanup()
-{
-    delete janela_;
-    janela_ = nullptr;
-}
 
 void TesteAcessibilidade::nomesEPapeis_data()
 {

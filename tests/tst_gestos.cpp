@@ -7,7 +7,7 @@
 // and that the keyboard and the fields stay as they were.
 #include "Remocao.h"
 
-#include "apoio.h"
+#include "janela_teste.h"
 #include "oglcamera.h"
 #include "oraculos.h"
 
@@ -67,17 +67,9 @@ void Roda(QWidget* vista, QPoint angulo, QPoint pixels)
 
 }  // namespace
 
-class TesteGestos : public QObject {
+class TesteGestos : public TTesteJanela {
     Q_OBJECT
-public:
-    // Started as the program starts.
-    static void initMain() { TOGLView::PreparaAplicacao(); }
-
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void arrastaOObservador_data();
     void arrastaOObservador();
     void arrastoLentoNaoGruda();
@@ -94,27 +86,7 @@ private:
     // What must hold after any gesture: the camera stands where the fields
     // say and looks at the centre, the verdict and the tip are for that point.
     void ConfereJanela(const TPontoTeste& esperado);
-
-    TFormRemocao* janela_ = nullptr;
 };
-
-void TesteGestos::initTestCase()
-{
-    ConfiguraPontoFlutuante();
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-}
-
-void TesteGestos::init()
-{
-    janela_ = new TFormRemocao;
-    QVERIFY(MostraEAtiva(janela_));
-}
-
-void TesteGestos::cleanup()
-{
-    delete janela_;
-    janela_ = nullptr;
-}
 
 void TesteGestos::ConfereJanela(const TPontoTeste& esperado)
 {

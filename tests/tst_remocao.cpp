@@ -4,7 +4,7 @@
 // user drives it from the face list and the fields.
 #include "Remocao.h"
 
-#include "apoio.h"
+#include "janela_teste.h"
 #include "oglcamera.h"
 #include "oraculos.h"
 
@@ -28,17 +28,9 @@ QList<double> Componentes(const TVetor& v)
 
 }  // namespace
 
-class TesteRemocao : public QObject {
+class TesteRemocao : public TTesteJanela {
     Q_OBJECT
-public:
-    // Started as the program starts.
-    static void initMain() { TOGLView::PreparaAplicacao(); }
-
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void estadoInicial();
     void disposicao_data();
     void disposicao();
@@ -70,27 +62,7 @@ private slots:
     void digitarMenosVinteRodaTresVezes();
     void mesmoValorRenovaVeredito();
 
-private:
-    TFormRemocao* janela_ = nullptr;
 };
-
-void TesteRemocao::initTestCase()
-{
-    ConfiguraPontoFlutuante();
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-}
-
-void TesteRemocao::init()
-{
-    janela_ = new TFormRemocao;
-    QVERIFY(MostraEAtiva(janela_));
-}
-
-void TesteRemocao::cleanup()
-{
-    delete janela_;
-    janela_ = nullptr;
-}
 
 void TesteRemocao::estadoInicial()
 {
