@@ -23,18 +23,23 @@ struct TFaceEsperada {
     const char* nome;  // the face list's entry
     QVector3D normal;
     QVector3D cor;
+    // The sight triangle drawn for the face: from this corner of it, out to the
+    // tip of its normal, then to the observer.
+    QVector3D canto;
+    QVector3D ponta;
 };
 
 // The cube of the scene: edge 20 about the origin.
 inline const std::array<TFaceEsperada, 6>& FacesEsperadas()
 {
     static const std::array<TFaceEsperada, 6> faces{{
-        {"Face Amarela", {0, 0, 1}, {0.9f, 0.6f, 0.0f}},
-        {"Face Azul", {0, 0, -1}, {0.0f, 0.6f, 0.9f}},
-        {"Face Verde", {-1, 0, 0}, {0.0f, 0.9f, 0.6f}},
-        {"Face Vermelha", {1, 0, 0}, {0.9f, 0.0f, 0.0f}},
-        {"Face Rosa", {0, 1, 0}, {0.9f, 0.0f, 0.6f}},
-        {"Face Cinza", {0, -1, 0}, {0.5f, 0.5f, 0.5f}},
+        {"Face Amarela", {0, 0, 1}, {0.9f, 0.6f, 0.0f}, {-10, -10, 10}, {-10, -10, 20}},
+        // The one normal drawn twice as long.
+        {"Face Azul", {0, 0, -1}, {0.0f, 0.6f, 0.9f}, {-10, 10, -10}, {-10, 10, -30}},
+        {"Face Verde", {-1, 0, 0}, {0.0f, 0.9f, 0.6f}, {-10, 10, 10}, {-20, 10, 10}},
+        {"Face Vermelha", {1, 0, 0}, {0.9f, 0.0f, 0.0f}, {10, 10, -10}, {20, 10, -10}},
+        {"Face Rosa", {0, 1, 0}, {0.9f, 0.0f, 0.6f}, {10, 10, -10}, {10, 20, -10}},
+        {"Face Cinza", {0, -1, 0}, {0.5f, 0.5f, 0.5f}, {-10, -10, 10}, {-10, -20, 10}},
     }};
     return faces;
 }
@@ -103,19 +108,20 @@ struct TVistaEsperada {
         return QVector3D::dotProduct(Olho() - face.normal * 10.0f, face.normal) > 0;
     }
 
-    // Whether the segment from the eye to p passes through the cube (slab test).
-    bool CuboEsconde(const QVector3D& p) const
+    // Whether the segment from the eye to p passes through the cube, or
+    // through a cube of another half edge about the same centre (slab test).
+    bool CuboEsconde(const QVector3D& p, float meiaAresta = 10) const
     {
         const QVector3D o = Olho();
         const QVector3D d = p - o;
         float t0 = 0.0f, t1 = 0.999f;
         for (int i = 0; i < 3; ++i) {
             if (std::fabs(d[i]) < 1e-6f) {
-                if (o[i] < -10 || o[i] > 10)
+                if (o[i] < -meiaAresta || o[i] > meiaAresta)
                     return false;
                 continue;
             }
-            float a = (-10 - o[i]) / d[i], b = (10 - o[i]) / d[i];
+            float a = (-meiaAresta - o[i]) / d[i], b = (meiaAresta - o[i]) / d[i];
             if (a > b)
                 std::swap(a, b);
             t0 = std::max(t0, a);

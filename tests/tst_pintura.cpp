@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 enum class Vista { Cena, Observador };
@@ -43,6 +46,21 @@ int ContaPixels(const QImage& quadro, const std::function<bool(QRgb)>& teste)
     return n;
 }
 
+// How far p lies inside the triangle abc on the frame, in pixels (negative outside).
+double DentroDoTriangulo(QPointF a, QPointF b, QPointF c, QPointF p)
+{
+    const auto distancia = [](QPointF u, QPointF v, QPointF q, QPointF oposto) {
+        const QPointF aresta = v - u;
+        const double comprimento = std::hypot(aresta.x(), aresta.y());
+        if (comprimento < 1e-9)
+            return -1.0;
+        const auto lado = [&](QPointF r) { return (aresta.x() * (r.y() - u.y()) - aresta.y() * (r.x() - u.x())); };
+        // Measured towards the side the opposite corner is on.
+        return (lado(oposto) < 0 ? -lado(q) : lado(q)) / comprimento;
+    };
+    return std::min({distancia(a, b, p, c), distancia(b, c, p, a), distancia(c, a, p, b)});
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Vista)
@@ -62,6 +80,8 @@ private slots:
     void facesVisiveis();
     void trianguloBranco_data();
     void trianguloBranco();
+    void trianguloDeCadaFace_data();
+    void trianguloDeCadaFace();
     void semTrianguloSemFace();
     void quadroEmResolucaoDoDispositivo();
     void vistaSemCamera();
@@ -223,6 +243,115 @@ void TestePintura::trianguloBranco()
         ++sondados;
     }
     QVERIFY(sondados > 0);
+}
+
+void TestePintura::trianguloDeCadaFace_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QVector3D>("observador");
+    QTest::addColumn<int>("angulo");
+
+    // One row a face: the observer on the face's outer side, the scene turned
+    // so that in the observer's view the triangle's third vertex leaves the eye.
+    QTest::newRow("Face Amarela") << 0 << QVector3D(15, 15, 40) << 120;
+    QTest::newRow("Face Azul") << 1 << QVector3D(15, -15, -30) << -120;
+    QTest::newRow("Face Verde, from below in front") << 2 << QVector3D(-40, -15, 15) << 120;
+    QTest::newRow("Face Verde, from below behind") << 2 << QVector3D(-30, -15, -15) << -120;
+    QTest::newRow("Face Vermelha") << 3 << QVector3D(30, 15, 15) << -120;
+    QTest::newRow("Face Rosa") << 4 << QVector3D(-15, 30, 15) << -60;
+    QTest::newRow("Face Cinza") << 5 << QVector3D(15, -40, -15) << 60;
+}
+
+// Every face's sight triangle where it lands in both views, and the face's own
+// colour around it: its corner, the tip of its normal and the observer are
+// each found white, just inside the triangle beside them, in one view or both.
+void TestePintura::trianguloDeCadaFace()
+{
+    QFETCH(int, face);
+    QFETCH(QVector3D, observador);
+    QFETCH(int, angulo);
+    TFormRemocao& j = *janela_;
+    j.SpinX->SetValue(int(observador.x()));
+    j.SpinY->SetValue(int(observador.y()));
+    j.SpinZ->SetValue(int(observador.z()));
+    j.SpinAngulo->SetValue(angulo);
+    j.ComboFace->SetItemIndex(face);
+    j.VerificaFaceAnalisada();
+
+    const TFaceEsperada& esperadaFace = FacesEsperadas()[face];
+    const QVector3D vertices[3] = {esperadaFace.canto, esperadaFace.ponta, observador};
+    const char* nomes[3] = {"corner", "normal's tip", "observer"};
+    int achados[3] = {0, 0, 0};
+    int fora[3] = {0, 0, 0};
+    for (const Vista vista : {Vista::Cena, Vista::Observador}) {
+        const QImage quadro = VistaDe(j, vista)->GrabFrame();
+        const TVistaEsperada esperada = Esperada(j, vista, quadro);
+        const QRect dentro = quadro.rect().adjusted(2, 2, -2, -2);
+        const auto naTela = [&](const QVector3D& p) { return esperada.NaTela(p); };
+        const auto a = naTela(vertices[0]), b = naTela(vertices[1]), c = naTela(vertices[2]);
+        const QString onde = vista == Vista::Cena ? QStringLiteral("scene view") : QStringLiteral("observer's view");
+
+        for (int k = 0; k < 3; ++k) {
+            for (const float peso : {0.85f, 0.75f, 0.65f}) {
+                const float resto = (1 - peso) / 2;
+                const QVector3D ponto = vertices[k] * peso + vertices[(k + 1) % 3] * resto + vertices[(k + 2) % 3] * resto;
+                const auto pixel = naTela(ponto);
+                // Only where the cube (grown a little, for the pixels along its
+                // outline) leaves it in sight, and where the triangle is wide
+                // enough on the frame for the pixel to be surely inside.
+                if (!pixel || !a || !b || !c || !dentro.contains(pixel->toPoint()) || esperada.CuboEsconde(ponto, 11)
+                    || DentroDoTriangulo(*a, *b, *c, *pixel) < 2.0)
+                    continue;
+                const QRgb cor = quadro.pixel(pixel->toPoint());
+                QVERIFY2(EBranco(cor), qPrintable(QStringLiteral("%1, near the %2: %3 at (%4, %5)")
+                                                      .arg(onde, QLatin1String(nomes[k]), QColor(cor).name())
+                                                      .arg(pixel->x()).arg(pixel->y())));
+                ++achados[k];
+            }
+            // And just beyond the vertex, along either edge that ends there
+            // (leaning a little towards the third vertex), nothing white: a
+            // triangle drawn too far out covers these.
+            for (const auto& [t, lado] : {std::pair{0.2f, 1}, {0.4f, 1}, {0.2f, 2}, {0.4f, 2}}) {
+                const QVector3D& de = vertices[(k + lado) % 3];
+                const QVector3D& terceiro = vertices[(k + 3 - lado) % 3];
+                const QVector3D ponto = vertices[k] + (vertices[k] - de) * t + (terceiro - vertices[k]) * 0.05f;
+                const auto pixel = naTela(ponto);
+                if (!pixel || !a || !b || !c || !dentro.contains(pixel->toPoint())
+                    || DentroDoTriangulo(*a, *b, *c, *pixel) > -2.0)
+                    continue;
+                const QRgb cor = quadro.pixel(pixel->toPoint());
+                QVERIFY2(!EBranco(cor), qPrintable(QStringLiteral("%1, beyond the %2: white at (%3, %4)")
+                                                       .arg(onde, QLatin1String(nomes[k]))
+                                                       .arg(pixel->x()).arg(pixel->y())));
+                ++fora[k];
+            }
+        }
+
+        // The face's colour, where the view sees it and the triangle does not cover it.
+        if (!esperada.VeAFace(esperadaFace))
+            continue;
+        const TFaixaCor faixa = TFaixaCor::DaFace(esperadaFace);
+        int sondados = 0;
+        for (float u = 0.2f; u < 0.9f; u += 0.15f) {
+            for (float v = 0.2f; v < 0.9f; v += 0.15f) {
+                const auto pixel = naTela(PontoNaFace(esperadaFace, u, v));
+                if (!pixel || !dentro.contains(pixel->toPoint())
+                    || (a && b && c && DentroDoTriangulo(*a, *b, *c, *pixel) > -3.0))
+                    continue;
+                const QRgb cor = quadro.pixel(pixel->toPoint());
+                QVERIFY2(faixa.Contem(cor), qPrintable(QStringLiteral("%1: %2 at (%3, %4) shows %5")
+                                                           .arg(onde, QLatin1String(esperadaFace.nome))
+                                                           .arg(u).arg(v).arg(QColor(cor).name())));
+                ++sondados;
+            }
+        }
+        QVERIFY2(sondados > 0, qPrintable(onde));
+    }
+    for (int k = 0; k < 3; ++k)
+        QVERIFY2(achados[k] > 0, qPrintable(QStringLiteral("the %1 was checked in neither view").arg(nomes[k])));
+    // The corner and the tip are the face's own data; the observer is the fields'.
+    for (int k = 0; k < 2; ++k)
+        QVERIFY2(fora[k] > 0, qPrintable(QStringLiteral("beyond the %1 was checked in neither view").arg(nomes[k])));
 }
 
 void TestePintura::semTrianguloSemFace()
