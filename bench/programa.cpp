@@ -16,6 +16,7 @@
 //                  from the move to both views having swapped their new
 //                  frame; then N keystrokes (Up, Down, ...) at the same
 //                  cadence, for comparison
+#include "ControlesRemocao.h"
 #include "Remocao.h"
 
 #include "geometria.h"
@@ -38,7 +39,7 @@ const QString kInvisivel = QStringLiteral("A face é invisível!");
 
 class TTeclado : public QObject {
 public:
-    TTeclado(TFormRemocao& janela, TMedidor& medidor) : janela_(janela), medidor_(medidor) {}
+    TTeclado(TFormRemocao& janela, TMedidor& medidor) : controles_(janela), medidor_(medidor) {}
 
     bool Comeca()
     {
@@ -54,7 +55,7 @@ public:
             passos_ = medidor_.Numero(1, 300);
             espacoMs_ = medidor_.Numero(2, 16);
             medidor_.QuandoOcioso([this] {
-                QTest::mousePress(janela_.GL2, Qt::LeftButton, {}, janela_.GL2->rect().center());
+                QTest::mousePress(controles_.GL2, Qt::LeftButton, {}, controles_.GL2->rect().center());
                 Arrasto();
             });
         } else {
@@ -76,8 +77,8 @@ private:
     // The verdict for the field values now, from the plane of the face chosen (Face Rosa: y >= 10).
     void ConfereVeredito()
     {
-        const bool visivel = janela_.SpinY->Value() >= 10;
-        if (janela_.StatusBar1->SimpleText() != (visivel ? kVisivel : kInvisivel))
+        const bool visivel = controles_.SpinY->Value() >= 10;
+        if (controles_.StatusBar1->SimpleText() != (visivel ? kVisivel : kInvisivel))
             ++vereditosErrados_;
     }
 
@@ -94,7 +95,7 @@ private:
 
     void PreparaDigitacao()
     {
-        TSpinEdit* campo = janela_.SpinZ;
+        TSpinEdit* campo = controles_.SpinZ;
         campo->Editor()->selectAll();
         QTest::keyClick(campo, Qt::Key_Delete);
         QTimer::singleShot(200, this, [this] {
@@ -119,7 +120,7 @@ private:
                                          Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace,
                                          Qt::Key_Backspace};
         static const char textos[] = {'-', '1', '2', '3', 0, 0, 0, 0};
-        TSpinEdit* campo = janela_.SpinZ;
+        TSpinEdit* campo = controles_.SpinZ;
         const QString antes = campo->Text();
         const int i = proximaTecla_++ % 8;
         const qint64 inicio = AgoraNs();
@@ -139,16 +140,16 @@ private:
             RelataLatencia();
             return;
         }
-        TSpinEdit* campo = janela_.SpinY;
+        TSpinEdit* campo = controles_.SpinY;
         campo->installEventFilter(this);
-        connect(janela_.SpinY, &TSpinEdit::OnChange, this, [this] {
+        connect(controles_.SpinY, &TSpinEdit::OnChange, this, [this] {
             if (inicioSeta_ < 0)
                 return;
             ConfereVeredito();
             Registra(seta_, inicioSeta_);
             inicioSeta_ = -1;
             if (++passosDados_ == passos_) {
-                QTest::mouseRelease(janela_.SpinY, Qt::LeftButton, {}, janela_.SpinY->Seta(+1).center());
+                QTest::mouseRelease(controles_.SpinY, Qt::LeftButton, {}, controles_.SpinY->Seta(+1).center());
                 setaSegurada_ = false;
                 EsperaEDepois([this] { RelataLatencia(); });
             }
@@ -205,7 +206,7 @@ private:
             QCoreApplication::quit();
             return;
         }
-        TSpinEdit* campo = janela_.SpinX;
+        TSpinEdit* campo = controles_.SpinX;
         const qint64 inicio = AgoraNs();
         QTest::keyClick(campo, seguidas_.size() % 2 ? Qt::Key_Down : Qt::Key_Up);
         ConfereVeredito();
@@ -218,18 +219,18 @@ private:
     void Arrasto()
     {
         if (int(arrasto_.size()) == passos_) {
-            const QPoint fim = janela_.GL2->rect().center() + DesvioDoArrasto(movimentos_);
-            QTest::mouseRelease(janela_.GL2, Qt::LeftButton, {}, fim);
+            const QPoint fim = controles_.GL2->rect().center() + DesvioDoArrasto(movimentos_);
+            QTest::mouseRelease(controles_.GL2, Qt::LeftButton, {}, fim);
             QTimer::singleShot(espacoMs_, this, [this] { TeclaNoCompasso(); });
             return;
         }
         const auto observador = [this] {
-            return std::array<int, 3>{janela_.SpinX->Value(), janela_.SpinY->Value(), janela_.SpinZ->Value()};
+            return std::array<int, 3>{controles_.SpinX->Value(), controles_.SpinY->Value(), controles_.SpinZ->Value()};
         };
         const std::array<int, 3> antes = observador();
         ++movimentos_;
         const qint64 inicio = AgoraNs();
-        QTest::mouseMove(janela_.GL2, janela_.GL2->rect().center() + DesvioDoArrasto(movimentos_));
+        QTest::mouseMove(controles_.GL2, controles_.GL2->rect().center() + DesvioDoArrasto(movimentos_));
         if (observador() == antes) {
             QTimer::singleShot(0, this, [this] { Arrasto(); });
             return;
@@ -258,13 +259,13 @@ private:
             return;
         }
         const qint64 inicio = AgoraNs();
-        QTest::keyClick(janela_.SpinX->Editor(), teclasNoCompasso_.size() % 2 ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(controles_.SpinX->Editor(), teclasNoCompasso_.size() % 2 ? Qt::Key_Down : Qt::Key_Up);
         ConfereVeredito();
         Registra(teclasNoCompasso_, inicio,
                  [this] { QTimer::singleShot(espacoMs_, this, [this] { TeclaNoCompasso(); }); });
     }
 
-    TFormRemocao& janela_;
+    TControlesRemocao controles_;
     TMedidor& medidor_;
     int digitadas_ = 0;
     int passos_ = 0;
@@ -288,13 +289,14 @@ int main(int argc, char* argv[])
     TOGLView::PreparaAplicacao();
     QApplication aplicacao(argc, argv);
     TFormRemocao janela;
+    const TControlesRemocao controles(janela);
 
     TMedidor medidor(aplicacao.arguments().mid(1), [&] {
-        janela.GL1->Invalidate();
-        janela.GL2->Invalidate();
+        controles.GL1->Invalidate();
+        controles.GL2->Invalidate();
     });
-    QObject::connect(janela.GL1, &TOGLView::FrameSwapped, &medidor, [&] { medidor.QuadroTrocado(0); });
-    QObject::connect(janela.GL2, &TOGLView::FrameSwapped, &medidor, [&] { medidor.QuadroTrocado(1); });
+    QObject::connect(controles.GL1, &TOGLView::FrameSwapped, &medidor, [&] { medidor.QuadroTrocado(0); });
+    QObject::connect(controles.GL2, &TOGLView::FrameSwapped, &medidor, [&] { medidor.QuadroTrocado(1); });
     TTeclado teclado(janela, medidor);
 
     janela.show();

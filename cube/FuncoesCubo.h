@@ -3,18 +3,10 @@
 // FuncoesCubo: the cube the program is about, and how a camera is aimed at it.
 //
 // DesenhaCubo draws an axis-aligned box with its six coloured faces into the
-// current OpenGL context, with immediate mode: per face, the colour, then one
-// polygon with the face's outward normal and its four corners.
-//
-//   draw order  face    colour          normal      face list entry
-//   1           back    (0, 0.6, 0.9)   (0, 0, -1)  "Face Azul"
-//   2           front   (0.9, 0.6, 0)   (0, 0, 1)   "Face Amarela"
-//   3           top     (0.9, 0, 0.6)   (0, 1, 0)   "Face Rosa"
-//   4           bottom  (0.5, 0.5, 0.5) (0, -1, 0)  "Face Cinza"
-//   5           right   (0.9, 0, 0)     (1, 0, 0)   "Face Vermelha"
-//   6           left    (0, 0.9, 0.6)   (-1, 0, 0)  "Face Verde"
-//
-// It leaves the current colour and normal at those of the left face.
+// current OpenGL context, with immediate mode: per face, in the order and with
+// the colours, normals and corners of the face table (FacesCubo.h), the
+// colour, then one polygon with the face's outward normal and its four corners.
+// It leaves the current colour and normal at those of the face drawn last.
 #pragma once
 
 #include <cstdint>

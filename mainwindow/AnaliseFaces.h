@@ -2,21 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // AnaliseFaces: the back-face test of the face analysis, without the window.
 //
-// For each entry of the face list (0 ... 5, in the list's order) a table holds
-// the face's outward normal and a corner of the face. AnalisaFace fills Normal
-// with that normal and Visada with the line of sight from the corner to the
-// observer; FaceVisivel decides from their dot product. Plain C++, no Qt, so
-// the fuzzer and any test can use it as the window does.
+// For each face of the list (its row in the face table, FacesCubo.h)
+// AnalisaFace fills Normal with the face's outward normal and Visada with the
+// line of sight from the face's reference corner to the observer; FaceVisivel
+// decides from their dot product. Plain C++, no Qt, so the fuzzer and any test
+// can use it as the window does.
 #pragma once
 
+#include "FacesCubo.h"
 #include "geometria.h"
 
 #include <cstdint>
-
-constexpr int kNumeroFaces = 6;
-
-// Whether i names a face of the list (0 ... 5); -1, no entry chosen, does not.
-constexpr bool FaceValida(int i) { return i >= 0 && i < kNumeroFaces; }
 
 // Writes the normal of face i into Normal (X, Y, Z in turn) and the observer
 // (x, y, z) minus the face's corner into Visada. The differences are taken in

@@ -3,9 +3,11 @@
 #include "Remocao.h"
 
 #include "AnaliseFaces.h"
+#include "FacesCubo.h"
 #include "FuncoesCubo.h"
 #include "GestosVistas.h"
 #include "oglcamera.h"
+#include "ui_Remocao.h"
 
 #include <GL/gl.h>
 
@@ -19,23 +21,11 @@ namespace {
 const QString kVisivel = QStringLiteral("A face é visível!");
 const QString kInvisivel = QStringLiteral("A face é invisível!");
 
-constexpr int kFaceRosa = 4;
+// The entry the face list shows at start; before the first analysis its
+// triangle is the one drawn.
+constexpr int kFaceInicial = IndiceDaFace("Face Rosa");
+static_assert(FaceValida(kFaceInicial));
 constexpr QPoint kPosicaoJanela{20, 15};  // where the window opens on the desktop
-
-// Per face: the corner the sight triangle starts from and the tip of the normal
-// drawn out from it (twice as long for Face Azul). The observer is the third vertex.
-struct TTriangulo {
-    GLfloat canto[3];
-    GLfloat ponta[3];
-};
-constexpr std::array<TTriangulo, 6> kTriangulos{{
-    {{-10, -10, 10}, {-10, -10, 20}},   // Face Amarela
-    {{-10, 10, -10}, {-10, 10, -30}},   // Face Azul
-    {{-10, 10, 10}, {-20, 10, 10}},     // Face Verde
-    {{10, 10, -10}, {20, 10, -10}},     // Face Vermelha
-    {{10, 10, -10}, {10, 20, -10}},     // Face Rosa
-    {{-10, -10, 10}, {-10, -20, 10}},   // Face Cinza
-}};
 
 // One white point light at (30, 30, 0) that turns with the scene. With the two
 // ambient terms a face shows its own colour; the light brightens what it faces.
@@ -75,7 +65,7 @@ QString ContasDoVeredito(const TVetor& normal, const TVetor& visada, long double
 
 // Every face of the list as seen from the observer of the last analysis: its
 // dot product and verdict, the analysed face marked, and how many are seen.
-QString TodasAsFaces(const TComboBox& lista, const std::array<std::int32_t, 3>& observador, int analisada)
+QString TodasAsFaces(const std::array<std::int32_t, 3>& observador, int analisada)
 {
     QString texto = QStringLiteral("Todas as faces, do observador em (%1, %2, %3):")
                         .arg(observador[0]).arg(observador[1]).arg(observador[2]);
@@ -87,7 +77,8 @@ QString TodasAsFaces(const TComboBox& lista, const std::array<std::int32_t, 3>& 
         const bool visivel = FaceVisivel(produto);
         visiveis += visivel;
         texto += QStringLiteral("\n%1%2: %3 %4 0, %5%6")
-                     .arg(i == analisada ? QStringLiteral("▸ ") : QStringLiteral("    "), lista.itemText(i),
+                     .arg(i == analisada ? QStringLiteral("▸ ") : QStringLiteral("    "),
+                          QString::fromUtf8(kFacesCubo[i].nome),
                           QString::number(double(produto), 'g', 15),
                           visivel ? QStringLiteral("≥") : QStringLiteral("<"),
                           visivel ? QStringLiteral("visível") : QStringLiteral("invisível"),
@@ -115,75 +106,95 @@ TOGLCamera* CriaCamera(QObject* dona, const char* nome, const TCameraInicial& aj
 }  // namespace
 
 TFormRemocao::TFormRemocao(QWidget* parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::FormRemocao>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     // Labels fit their text in whatever font the desktop gives them.
     for (QLabel* rotulo : centralWidget()->findChildren<QLabel*>())
         rotulo->adjustSize();
+    for (const TFaceCubo& face : kFacesCubo)
+        ui->ComboFace->addItem(QString::fromUtf8(face.nome));
 
     Camera1 = CriaCamera(this, "Camera1", kCamera1);
     CameraObs = CriaCamera(this, "CameraObs", kCameraObs);
-    GL1->SetCamera(Camera1);
-    GL2->SetCamera(CameraObs);
+    ui->GL1->SetCamera(Camera1);
+    ui->GL2->SetCamera(CameraObs);
     move(kPosicaoJanela);
     // Dragging in the views and the wheel edit the fields, as typing does.
-    new TGestosVistas(GL1, GL2, {SpinX, SpinY, SpinZ, SpinAngulo}, this);
+    new TGestosVistas(ui->GL1, ui->GL2, {ui->SpinX, ui->SpinY, ui->SpinZ, ui->SpinAngulo}, this);
 
     FormCreate();
+
+    // Every control holds its start value: from here on its changes are handled.
+    connect(ui->SpinX, &TSpinEdit::OnChange, this, &TFormRemocao::SpinXChange);
+    connect(ui->SpinY, &TSpinEdit::OnChange, this, &TFormRemocao::SpinXChange);
+    connect(ui->SpinZ, &TSpinEdit::OnChange, this, &TFormRemocao::SpinXChange);
+    connect(ui->ComboFace, &TComboBox::OnChange, this, &TFormRemocao::ComboFaceChange);
+    connect(ui->SpinAngulo, &TSpinEdit::OnChange, this, &TFormRemocao::SpinAnguloChange);
+    connect(ui->GL1, &TOGLView::OnPaint, this, &TFormRemocao::GL1Paint);
+    connect(ui->GL2, &TOGLView::OnPaint, this, &TFormRemocao::GL1Paint);
 }
+
+TFormRemocao::~TFormRemocao() = default;
 
 void TFormRemocao::FormCreate()
 {
-    ComboFace->SetItemIndex(kFaceRosa);  // raises no change event
-    FaceAnalisada = false;
-    StatusBar1->SetSimpleText(kVisivel);
-    Normal = TVetor();
-    Visada = TVetor();
+    ui->ComboFace->SetItemIndex(kFaceInicial);  // raises no change event
+    faceAnalisada_ = false;
+    ui->StatusBar1->SetSimpleText(kVisivel);
+    normal_ = TVetor();
+    visada_ = TVetor();
+}
+
+int TFormRemocao::FaceEscolhida() const
+{
+    return ui->ComboFace->ItemIndex();
 }
 
 void TFormRemocao::VerificaFaceAnalisada()
 {
-    const int i = ComboFace->ItemIndex();
+    const int i = ui->ComboFace->ItemIndex();
     if (FaceValida(i)) {
-        FaceAnalisada = true;
-        AnalisaFace(i, SpinX->Value(), SpinY->Value(), SpinZ->Value(), Normal, Visada);
-        faceAnalisada_ = i;
-        observadorAnalisado_ = {SpinX->Value(), SpinY->Value(), SpinZ->Value()};
+        faceAnalisada_ = true;
+        const std::array<std::int32_t, 3> observador{ui->SpinX->Value(), ui->SpinY->Value(), ui->SpinZ->Value()};
+        AnalisaFace(i, observador[0], observador[1], observador[2], normal_, visada_);
+        faceDaAnalise_ = i;
+        observadorAnalisado_ = observador;
     }
     SelecionaNormalFace();
 }
 
 void TFormRemocao::SelecionaNormalFace()
 {
-    const Real48 d = ProdutoEscalar(Normal, Visada);
-    StatusBar1->SetSimpleText(FaceVisivel(d) ? kVisivel : kInvisivel);
-    QString dica = ContasDoVeredito(Normal, Visada, d);
-    if (FaceValida(faceAnalisada_))
-        dica += QStringLiteral("\n\n") + TodasAsFaces(*ComboFace, observadorAnalisado_, faceAnalisada_);
-    StatusBar1->setToolTip(dica);
-    GL1->Invalidate();
-    GL2->Invalidate();
+    const Real48 d = ProdutoEscalar(normal_, visada_);
+    visivel_ = FaceVisivel(d);
+    ui->StatusBar1->SetSimpleText(visivel_ ? kVisivel : kInvisivel);
+    QString dica = ContasDoVeredito(normal_, visada_, d);
+    if (FaceValida(faceDaAnalise_))
+        dica += QStringLiteral("\n\n") + TodasAsFaces(observadorAnalisado_, faceDaAnalise_);
+    ui->StatusBar1->setToolTip(dica);
+    ui->GL1->Invalidate();
+    ui->GL2->Invalidate();
 }
 
 void TFormRemocao::ComboFaceChange(QObject* /*Sender*/)
 {
-    GL1->Invalidate();
-    GL2->Invalidate();
+    ui->GL1->Invalidate();
+    ui->GL2->Invalidate();
     VerificaFaceAnalisada();
 }
 
 void TFormRemocao::SpinAnguloChange(QObject* /*Sender*/)
 {
-    GL1->Invalidate();
+    ui->GL1->Invalidate();
     VerificaFaceAnalisada();
 }
 
 void TFormRemocao::SpinXChange(QObject* /*Sender*/)
 {
-    CameraObs->Position.X = GLfloat(SpinX->Value());
-    CameraObs->Position.Y = GLfloat(SpinY->Value());
-    CameraObs->Position.Z = GLfloat(SpinZ->Value());
+    CameraObs->Position.X = GLfloat(ui->SpinX->Value());
+    CameraObs->Position.Y = GLfloat(ui->SpinY->Value());
+    CameraObs->Position.Z = GLfloat(ui->SpinZ->Value());
 
     // An observer at the cube's centre has no direction to look in: the
     // camera then keeps the rotation it had.
@@ -195,8 +206,8 @@ void TFormRemocao::SpinXChange(QObject* /*Sender*/)
     CameraObs->Rotation.Y = GLfloat(anguloY);
     CameraObs->Rotation.Z = 0.0f;
 
-    GL1->Invalidate();
-    GL2->Invalidate();
+    ui->GL1->Invalidate();
+    ui->GL2->Invalidate();
     VerificaFaceAnalisada();
 }
 
@@ -204,10 +215,10 @@ void TFormRemocao::GL1Paint(QObject* /*Sender*/)
 {
     // The scene angle turns everything drawn after it about the vertical axis;
     // the cameras stay where they are.
-    glRotatef(GLfloat(SpinAngulo->Value()), 0.0f, 1.0f, 0.0f);
+    glRotatef(GLfloat(ui->SpinAngulo->Value()), 0.0f, 1.0f, 0.0f);
     PreparaCena();
     DesenhaCubo(0, 0, 0, kArestaCubo, kArestaCubo, kArestaCubo);
-    if (FaceAnalisada)
+    if (faceAnalisada_)
         DesenhaNormalFace();
 }
 
@@ -220,28 +231,26 @@ void TFormRemocao::PreparaCena()
     glLightfv(GL_LIGHT0, GL_POSITION, kPosicaoLuz);
     glEnable(GL_LIGHT0);
     glEnable(GL_COLOR_MATERIAL);
-    if (!FaceAnalisada) {
-        // Before any analysis: the triangle of Face Rosa, the entry chosen at
-        // start, in the colour the view has just set (white).
-        const TTriangulo& t = kTriangulos[kFaceRosa];
-        glBegin(GL_POLYGON);
-        glVertex3fv(t.canto);
-        glVertex3fv(t.ponta);
-        glVertex3f(GLfloat(SpinX->Value()), GLfloat(SpinY->Value()), GLfloat(SpinZ->Value()));
-        glEnd();
-    }
+    // Before any analysis: the triangle of the entry chosen at start, in the
+    // colour the view has just set (white).
+    if (!faceAnalisada_)
+        DesenhaTriangulo(kFaceInicial);
 }
 
 void TFormRemocao::DesenhaNormalFace()
 {
     glColor3f(1.0f, 1.0f, 1.0f);
-    const int i = ComboFace->ItemIndex();
-    if (i < 0 || i >= int(kTriangulos.size()))
-        return;
-    const TTriangulo& t = kTriangulos[i];
+    const int i = ui->ComboFace->ItemIndex();
+    if (FaceValida(i))
+        DesenhaTriangulo(i);
+}
+
+void TFormRemocao::DesenhaTriangulo(int face)
+{
+    const TFaceCubo& f = kFacesCubo[face];
     glBegin(GL_POLYGON);
-    glVertex3fv(t.canto);
-    glVertex3fv(t.ponta);
-    glVertex3f(GLfloat(SpinX->Value()), GLfloat(SpinY->Value()), GLfloat(SpinZ->Value()));
+    glVertex3f(GLfloat(f.cantoTriangulo[0]), GLfloat(f.cantoTriangulo[1]), GLfloat(f.cantoTriangulo[2]));
+    glVertex3f(GLfloat(f.pontaNormal[0]), GLfloat(f.pontaNormal[1]), GLfloat(f.pontaNormal[2]));
+    glVertex3f(GLfloat(ui->SpinX->Value()), GLfloat(ui->SpinY->Value()), GLfloat(ui->SpinZ->Value()));
     glEnd();
 }

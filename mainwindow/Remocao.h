@@ -5,56 +5,84 @@
 // TFormRemocao holds the two 3D views (the scene view GL1 through Camera1 and
 // the observer's view GL2 through CameraObs), the observer fields SpinX, SpinY
 // and SpinZ, the face list ComboFace, the scene angle SpinAngulo, the Help
-// button and the status bar, all built from Remocao.ui. It owns the state of
-// the face analysis: the chosen face's outward normal (Normal), the line of
-// sight from the face to the observer (Visada), and whether any face has been
-// analysed yet (FaceAnalisada).
+// button and the status bar, all built from Remocao.ui and kept private: from
+// outside, the window is driven through its controls, which Qt's object tree
+// finds by those names (ControlesRemocao.h), as a user drives it.
+// It owns the state of the face analysis, read through the accessors below:
+// the analysed face's outward normal, the line of sight from the face to the
+// observer, and whether any face has been analysed yet.
 #pragma once
 
 #include "geometria.h"
-#include "ui_Remocao.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
+namespace Ui {
+class FormRemocao;
+}
 class TOGLCamera;
 
-class TFormRemocao : public QMainWindow, public Ui::FormRemocao {
+class TFormRemocao : public QMainWindow {
     Q_OBJECT
 public:
     explicit TFormRemocao(QWidget* parent = nullptr);
-
-    TOGLCamera* Camera1;
-    TOGLCamera* CameraObs;
-
-    TVetor Normal;
-    TVetor Visada;
-    bool FaceAnalisada = false;
+    ~TFormRemocao() override;
 
     // Analyses the chosen face for the observer point in the fields, then decides.
     void VerificaFaceAnalisada();
     // Decides from the dot product, shows the verdict and asks both views to repaint.
     void SelecionaNormalFace();
 
-public slots:
-    void ComboFaceChange(QObject* Sender);
-    void SpinAnguloChange(QObject* Sender);
-    // Any observer field: moves and aims the observer camera, repaints, analyses again.
-    void SpinXChange(QObject* Sender);
-    // Paints either view: the scene turned by the scene angle, lit, the cube and the sight triangle.
-    void GL1Paint(QObject* Sender);
+    // The outward normal of the face last analysed (zero before the first analysis).
+    const TVetor& Normal() const { return normal_; }
+    // The line of sight from that face's reference corner to the observer.
+    const TVetor& Visada() const { return visada_; }
+    // Whether a face has been analysed since the window opened.
+    bool FaceAnalisada() const { return faceAnalisada_; }
+    // The face chosen in the list now (its row in the face table), -1 for none.
+    int FaceEscolhida() const;
+    // The face of the last analysis, -1 before the first.
+    int FaceDaAnalise() const { return faceDaAnalise_; }
+    // The verdict the status bar shows: whether the face turns its front to
+    // the observer (before any analysis, the verdict preset at start).
+    bool FaceEVisivel() const { return visivel_; }
 
 private:
     void FormCreate();
+
+    // The change handlers, connected in the constructor once the controls
+    // hold their start values.
+    void ComboFaceChange(QObject* Sender);
+    void SpinAnguloChange(QObject* Sender);
+    // The change handler of all three observer fields (X, Y and Z), named
+    // after the first: moves and aims the observer camera, repaints, analyses again.
+    void SpinXChange(QObject* Sender);
+    // The paint handler of both views, named after the first: the scene turned
+    // by the scene angle, lit, the cube and the sight triangle.
+    void GL1Paint(QObject* Sender);
+
     // Sets the light and, before the first analysis, draws the start-up triangle.
     void PreparaCena();
     // Draws the sight triangle of the face chosen in the list (none for no face).
     void DesenhaNormalFace();
+    // One sight triangle: from face's corner out to its normal's tip, then to the observer.
+    void DesenhaTriangulo(int face);
+
+    std::unique_ptr<Ui::FormRemocao> ui;
+    TOGLCamera* Camera1;
+    TOGLCamera* CameraObs;
+
+    TVetor normal_;
+    TVetor visada_;
+    bool faceAnalisada_ = false;
+    bool visivel_ = true;
 
     // The face and the observer of the last analysis of a face (none yet: -1),
     // for the status bar's tip, which lists what every face gives from there.
-    int faceAnalisada_ = -1;
+    int faceDaAnalise_ = -1;
     std::array<std::int32_t, 3> observadorAnalisado_{};
 };

@@ -3,9 +3,10 @@
 // TTesteJanela: what the tests that drive the whole window start from. The
 // test object is started as the program starts; numbers are read and written
 // as in Brazil; every test function gets a new window, shown and active, in
-// janela_, deleted after it.
+// janela_, deleted after it, and its controls, found by name, in controles_.
 #pragma once
 
+#include "ControlesRemocao.h"
 #include "Remocao.h"
 #include "apoio.h"
 #include "geometria.h"
@@ -15,6 +16,8 @@
 #include <QObject>
 #include <QTest>
 
+#include <optional>
+
 class TTesteJanela : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +25,7 @@ public:
 
 protected:
     TFormRemocao* janela_ = nullptr;
+    std::optional<TControlesRemocao> controles_;
 
 private slots:
     void initTestCase()
@@ -33,11 +37,14 @@ private slots:
     void init()
     {
         janela_ = new TFormRemocao;
+        controles_.emplace(*janela_);
+        QVERIFY(controles_->Completos());
         QVERIFY(MostraEAtiva(janela_));
     }
 
     void cleanup()
     {
+        controles_.reset();
         delete janela_;
         janela_ = nullptr;
     }

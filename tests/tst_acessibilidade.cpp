@@ -6,6 +6,7 @@
 // walks the form's order, a whole lesson can be done without the mouse, and
 // what a screen reader sets drives the analysis. How a screen reader hears
 // it all over the desktop's accessibility bus is tests/atspi/'s to check.
+#include "ControlesRemocao.h"
 #include "Remocao.h"
 
 #include "janela_teste.h"
@@ -151,7 +152,7 @@ void TesteAcessibilidade::caminhoDoTeclado()
         {"Help", QAccessible::Button, {}},
         {"Ângulo da Cena", QAccessible::SpinBox, {"Ângulo da Cena:"}},
     };
-    for (TOGLView* vista : {janela_->GL1, janela_->GL2})
+    for (TOGLView* vista : {controles_->GL1, controles_->GL2})
         QVERIFY(!Acessivel(vista)->state().focusable);
 
     // The window opens with the focus in the first field.
@@ -179,7 +180,7 @@ void TesteAcessibilidade::caminhoDoTeclado()
 
 void TesteAcessibilidade::licaoSemMouse()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
 
     // The observer to (-30, 15, 25), typed field by field in the form's order.
@@ -237,7 +238,7 @@ void TesteAcessibilidade::licaoSemMouse()
 
 void TesteAcessibilidade::valorPeloLeitorDeTela()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     QAccessibleValueInterface* valor = Acessivel(j.SpinX)->valueInterface();
     QVERIFY(valor);
     QCOMPARE(valor->currentValue().toInt(), 20);
@@ -247,7 +248,7 @@ void TesteAcessibilidade::valorPeloLeitorDeTela()
     valor->setCurrentValue(25);
     QCOMPARE(j.SpinX->Text(), QStringLiteral("25"));
     QCOMPARE(j.CameraObs->Position.X, 25.0f);
-    QVERIFY(j.FaceAnalisada);
+    QVERIFY(j.Janela->FaceAnalisada());
     // One far beyond the range stops at its end; it never wraps round.
     valor->setCurrentValue(1e10);
     QCOMPARE(j.SpinX->Value(), 2147483647);
@@ -291,15 +292,15 @@ void TesteAcessibilidade::nadaSemNome()
         QObject* objeto = acessivel->object();
         QVERIFY(!qobject_cast<QLineEdit*>(objeto) || !qobject_cast<TSpinEdit*>(objeto->parent()));
     }
-    for (TOGLView* vista : {janela_->GL1, janela_->GL2})
+    for (TOGLView* vista : {controles_->GL1, controles_->GL2})
         QCOMPARE(Acessivel(vista)->childCount(), 0);
     // The bar is named apart from its text, and the numbers are read once, as the text's description.
-    QAccessibleInterface* barra = Acessivel(janela_->StatusBar1);
+    QAccessibleInterface* barra = Acessivel(controles_->StatusBar1);
     QCOMPARE(barra->text(QAccessible::Name), QStringLiteral("Resultado da análise"));
     QCOMPARE(barra->text(QAccessible::Description), QString());
     QCOMPARE(barra->childCount(), 1);
-    QCOMPARE(barra->child(0)->text(QAccessible::Name), janela_->StatusBar1->SimpleText());
-    QCOMPARE(barra->child(0)->text(QAccessible::Description), janela_->StatusBar1->toolTip());
+    QCOMPARE(barra->child(0)->text(QAccessible::Name), controles_->StatusBar1->SimpleText());
+    QCOMPARE(barra->child(0)->text(QAccessible::Description), controles_->StatusBar1->toolTip());
 }
 
 void TesteAcessibilidade::textoDaListaPorQualquerMeio_data()
@@ -314,7 +315,7 @@ void TesteAcessibilidade::textoDaListaPorQualquerMeio()
     // However the list's text comes to name an entry, that entry is analysed;
     // a text that names none chooses none, and the last analysis stands.
     QFETCH(QString, meio);
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     const auto escreve = [&](const QString& texto) {
         if (meio == QLatin1String("codigo")) {
             j.ComboFace->setEditText(texto);
@@ -331,17 +332,17 @@ void TesteAcessibilidade::textoDaListaPorQualquerMeio()
     QCOMPARE(j.ComboFace->currentText(), QStringLiteral("Face Verde"));
     QCOMPARE(j.ComboFace->ItemIndex(), 2);
     QCOMPARE(mudou.count(), 1);
-    QCOMPARE(j.Normal.X, Real48(-1));
+    QCOMPARE(j.Janela->Normal().X, Real48(-1));
     QCOMPARE(j.StatusBar1->SimpleText(), QStringLiteral("A face é invisível!"));  // X = 20
     escreve(QStringLiteral("face azul"));
     QCOMPARE(j.ComboFace->ItemIndex(), -1);
-    QCOMPARE(j.Normal.X, Real48(-1));
+    QCOMPARE(j.Janela->Normal().X, Real48(-1));
 }
 
 void TesteAcessibilidade::escolhaNaListaPeloLeitorDeTela()
 {
     // Selecting an entry of the closed list, as assistive tools do, chooses it.
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     QAccessibleInterface* lista = Acessivel(j.ComboFace->view());
     QVERIFY(lista);
     QCOMPARE(lista->childCount(), 6);
@@ -357,7 +358,7 @@ void TesteAcessibilidade::escolhaNaListaPeloLeitorDeTela()
     QCOMPARE(j.ComboFace->ItemIndex(), 2);
     QCOMPARE(j.ComboFace->currentText(), QStringLiteral("Face Verde"));
     QCOMPARE(mudou.count(), 1);
-    QCOMPARE(j.Normal.X, Real48(-1));
+    QCOMPARE(j.Janela->Normal().X, Real48(-1));
     QVERIFY(lista->child(2)->state().selected);
     QVERIFY(!lista->child(4)->state().selected);
 
@@ -367,7 +368,7 @@ void TesteAcessibilidade::escolhaNaListaPeloLeitorDeTela()
     QVERIFY(selecao->select(lista->child(5)));
     QCOMPARE(j.ComboFace->ItemIndex(), 5);
     QCOMPARE(mudou.count(), 2);
-    QCOMPARE(j.Normal.Y, Real48(-1));
+    QCOMPARE(j.Janela->Normal().Y, Real48(-1));
 #endif
 
     // A typed name leaves the list's selection at the entry it names, or at none.

@@ -5,6 +5,7 @@
 // compared control by control. At scale 2 every control, its text included,
 // must sit where it sits at scale 1 and look the same, only finer: drawn at
 // the device's resolution, not a scale-1 picture blown up.
+#include "ControlesRemocao.h"
 #include "Remocao.h"
 
 #include "apoio.h"
@@ -98,12 +99,13 @@ void TesteEscala::janelaEscalaPorInteiro()
 
     // Where each control lies, in the window's own (scale 1) units.
     TFormRemocao janela;
+    const TControlesRemocao pelosNomes(janela);
     QCOMPARE(escala1.size(), janela.size());
     // The window's direct parts, and the fields inside the group.
-    QList<QWidget*> controles{janela.StatusBar1};
+    QList<QWidget*> controles{pelosNomes.StatusBar1};
     for (QWidget* filho : janela.centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         controles << filho;
-    controles << janela.SpinX << janela.SpinY << janela.SpinZ;
+    controles << pelosNomes.SpinX << pelosNomes.SpinY << pelosNomes.SpinZ;
 
     for (QWidget* controle : controles) {
         const QRect lugar(controle->mapTo(&janela, QPoint(0, 0)), controle->size());

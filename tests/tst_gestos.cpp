@@ -5,6 +5,7 @@
 // points, with the fields, the camera's aim, the verdict and the status bar's
 // tip checked afterwards; the cursors and tips that announce the gestures,
 // and that the keyboard and the fields stay as they were.
+#include "ControlesRemocao.h"
 #include "Remocao.h"
 
 #include "janela_teste.h"
@@ -22,12 +23,12 @@ const QString kInvisivel = QStringLiteral("A face é invisível!");
 
 using TPontoTeste = QList<int>;
 
-TPontoTeste Observador(const TFormRemocao& j)
+TPontoTeste Observador(const TControlesRemocao& j)
 {
     return {j.SpinX->Value(), j.SpinY->Value(), j.SpinZ->Value()};
 }
 
-void PoeObservador(TFormRemocao& j, const TPontoTeste& p)
+void PoeObservador(const TControlesRemocao& j, const TPontoTeste& p)
 {
     j.SpinX->SetValue(p[0]);
     j.SpinY->SetValue(p[1]);
@@ -90,7 +91,7 @@ private:
 
 void TesteGestos::ConfereJanela(const TPontoTeste& esperado)
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     QCOMPARE(Observador(j), esperado);
     // The fields show the numbers, as if typed.
     QCOMPARE(j.SpinX->Text(), QString::number(esperado[0]));
@@ -159,10 +160,10 @@ void TesteGestos::arrastaOObservador()
     QFETCH(TPontoTeste, inicio);
     QFETCH(QPoint, desvio);
     QFETCH(TPontoTeste, esperado);
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.ComboFace->SetItemIndex(0);  // Face Amarela: its verdict changes on the way round
     PoeObservador(j, inicio);
-    j.VerificaFaceAnalisada();
+    j.Janela->VerificaFaceAnalisada();
     const QList<float> rotacaoInicial{j.CameraObs->Rotation.X, j.CameraObs->Rotation.Y, j.CameraObs->Rotation.Z};
 
     // Every move writes the fields, and everything follows at once.
@@ -192,7 +193,7 @@ void TesteGestos::arrastoLentoNaoGruda()
 {
     // Pixel by pixel, each step turns less than a unit at this distance: the
     // observer still moves all along and ends where one quick move takes it.
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     QSet<TPontoTeste> visitados;
     QTest::mousePress(j.GL2, Qt::LeftButton, {}, Meio(j.GL2));
     for (int i = 1; i <= 60; ++i) {
@@ -212,7 +213,7 @@ void TesteGestos::arrastoSegueOsCampos()
 {
     // The fields are the one place the observer lives: typed into in the
     // middle of a drag, the drag goes on from the typed point.
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     QTest::mousePress(j.GL2, Qt::LeftButton, {}, Meio(j.GL2));
     QTest::mouseMove(j.GL2, Meio(j.GL2) + QPoint(90, 0));
     QCOMPARE(Observador(j), (TPontoTeste{27, 20, 7}));
@@ -225,7 +226,7 @@ void TesteGestos::arrastoSegueOsCampos()
     // The next 90 pixels turn the typed point by 60 degrees.
     QTest::mouseMove(j.GL2, Meio(j.GL2) + QPoint(180, 0));
     QTest::mouseRelease(j.GL2, Qt::LeftButton, {}, Meio(j.GL2) + QPoint(180, 0));
-    j.VerificaFaceAnalisada();
+    j.Janela->VerificaFaceAnalisada();
     ConfereJanela({-26, 0, 15});
 }
 
@@ -249,7 +250,7 @@ void TesteGestos::arrastaACena()
     QFETCH(int, anguloInicial);
     QFETCH(QPoint, desvio);
     QFETCH(int, esperado);
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.SpinAngulo->SetValue(anguloInicial);
     const QString veredito = j.StatusBar1->SimpleText();
     QSignalSpy mudouObservador(j.CameraObs, &TOGLCamera::Changed);
@@ -258,7 +259,7 @@ void TesteGestos::arrastaACena()
     QCOMPARE(j.SpinAngulo->Value(), esperado);
     QCOMPARE(j.SpinAngulo->Text(), QString::number(esperado));
     // The scene turns, the observer and the verdict stay.
-    QCOMPARE(Observador(*janela_), (TPontoTeste{20, 20, -20}));
+    QCOMPARE(Observador(j), (TPontoTeste{20, 20, -20}));
     QCOMPARE(mudouObservador.count(), 0);
     QCOMPARE(j.StatusBar1->SimpleText(), veredito);
 }
@@ -321,10 +322,10 @@ void TesteGestos::roda()
     QFETCH(QList<QPoint>, angulos);
     QFETCH(QList<QPoint>, pixels);
     QFETCH(TPontoTeste, esperado);
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.ComboFace->SetItemIndex(3);  // Face Vermelha
     PoeObservador(j, inicio);
-    j.VerificaFaceAnalisada();
+    j.Janela->VerificaFaceAnalisada();
     for (const QPoint& angulo : angulos)
         Roda(j.GL2, angulo, {});
     for (const QPoint& p : pixels)
@@ -334,7 +335,7 @@ void TesteGestos::roda()
 
 void TesteGestos::rodaNaCenaNaoFazNada()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     QSignalSpy mudou(j.CameraObs, &TOGLCamera::Changed);
     Roda(j.GL1, {0, 120}, {});
     Roda(j.GL1, {}, {0, -60});
@@ -345,7 +346,7 @@ void TesteGestos::rodaNaCenaNaoFazNada()
 
 void TesteGestos::anunciaOsGestos()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     QCOMPARE(j.GL1->toolTip(), QStringLiteral("Arraste para os lados para girar a cena.\n"
                                               "O Ângulo da Cena acompanha; pelo teclado, use esse campo."));
     QCOMPARE(j.GL2->toolTip(), QStringLiteral("Arraste para levar o observador em volta do cubo;\n"
@@ -373,7 +374,7 @@ void TesteGestos::mouseNaoTiraOFoco()
     // The views take no focus: after a drag and a wheel turn the keyboard
     // is still in the field it was in, and works as before. (The field is
     // reached through the focus only, whatever it is built of inside.)
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.SpinY->setFocus();
     QTRY_VERIFY(j.SpinY->hasFocus());
     for (TOGLView* vista : {j.GL1, j.GL2}) {

@@ -3,8 +3,10 @@
 // What the two views paint: the lit cube from each camera, the faces each
 // one sees, the white sight triangle, and the view's own behaviour (a view
 // without a camera, merged repaint requests).
+#include "ControlesRemocao.h"
 #include "Remocao.h"
 
+#include "FacesCubo.h"
 #include "apoio.h"
 #include "cena.h"
 
@@ -13,28 +15,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 enum class Vista { Cena, Observador };
 
-TOGLView* VistaDe(TFormRemocao& j, Vista v)
+TOGLView* VistaDe(const TControlesRemocao& j, Vista v)
 {
     return v == Vista::Cena ? j.GL1 : j.GL2;
 }
 
-TVistaEsperada Esperada(TFormRemocao& j, Vista v, const QImage& quadro)
+TVistaEsperada Esperada(const TControlesRemocao& j, Vista v, const QImage& quadro)
 {
     TOGLView* vista = VistaDe(j, v);
     return TVistaEsperada::De(*vista->Camera(), float(j.SpinAngulo->Value()), quadro.size(), vista->size());
 }
 
 // Makes an analysis happen, then chooses no face: the views show the bare cube.
-void SoOCubo(TFormRemocao& j)
+void SoOCubo(const TControlesRemocao& j)
 {
-    j.VerificaFaceAnalisada();
+    j.Janela->VerificaFaceAnalisada();
     j.ComboFace->lineEdit()->selectAll();
     QTest::keyClicks(j.ComboFace->lineEdit(), "x");
+}
+
+QList<double> Componentes(const TVetor& v)
+{
+    return {double(static_cast<long double>(v.X)), double(static_cast<long double>(v.Y)),
+            double(static_cast<long double>(v.Z))};
 }
 
 int ContaPixels(const QImage& quadro, const std::function<bool(QRgb)>& teste)
@@ -82,6 +91,8 @@ private slots:
     void trianguloBranco();
     void trianguloDeCadaFace_data();
     void trianguloDeCadaFace();
+    void linhasDaTabelaDeFaces_data();
+    void linhasDaTabelaDeFaces();
     void semTrianguloSemFace();
     void quadroEmResolucaoDoDispositivo();
     void vistaSemCamera();
@@ -89,6 +100,7 @@ private slots:
 
 private:
     TFormRemocao* janela_ = nullptr;
+    std::optional<TControlesRemocao> controles_;
 };
 
 void TestePintura::initTestCase()
@@ -99,13 +111,16 @@ void TestePintura::initTestCase()
 void TestePintura::init()
 {
     janela_ = new TFormRemocao;
+    controles_.emplace(*janela_);
+    QVERIFY(controles_->Completos());
     QVERIFY(MostraEAtiva(janela_));
-    if (!janela_->GL1->TemContexto() || !janela_->GL2->TemContexto())
+    if (!controles_->GL1->TemContexto() || !controles_->GL2->TemContexto())
         QSKIP("No OpenGL context on this display: nothing to look at.");
 }
 
 void TestePintura::cleanup()
 {
+    controles_.reset();
     delete janela_;
     janela_ = nullptr;
 }
@@ -143,7 +158,7 @@ void TestePintura::facesVisiveis()
     QFETCH(QVector3D, observador);
     QFETCH(int, angulo);
     QFETCH(QStringList, vistas);
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.SpinX->SetValue(int(observador.x()));
     j.SpinY->SetValue(int(observador.y()));
     j.SpinZ->SetValue(int(observador.z()));
@@ -215,7 +230,7 @@ void TestePintura::trianguloBranco()
     QFETCH(int, angulo);
     QFETCH(QVector3D, canto);
     QFETCH(QVector3D, ponta);
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
 
     j.SpinX->SetValue(int(observador.x()));
     j.SpinY->SetValue(int(observador.y()));
@@ -223,9 +238,9 @@ void TestePintura::trianguloBranco()
     j.SpinAngulo->SetValue(angulo);
     if (face >= 0) {
         j.ComboFace->SetItemIndex(face);
-        j.VerificaFaceAnalisada();
+        j.Janela->VerificaFaceAnalisada();
     } else {
-        QVERIFY(!j.FaceAnalisada);
+        QVERIFY(!j.Janela->FaceAnalisada());
     }
     const QImage quadro = j.GL1->GrabFrame();
     const TVistaEsperada esperada = Esperada(j, Vista::Cena, quadro);
@@ -270,13 +285,13 @@ void TestePintura::trianguloDeCadaFace()
     QFETCH(int, face);
     QFETCH(QVector3D, observador);
     QFETCH(int, angulo);
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.SpinX->SetValue(int(observador.x()));
     j.SpinY->SetValue(int(observador.y()));
     j.SpinZ->SetValue(int(observador.z()));
     j.SpinAngulo->SetValue(angulo);
     j.ComboFace->SetItemIndex(face);
-    j.VerificaFaceAnalisada();
+    j.Janela->VerificaFaceAnalisada();
 
     const TFaceEsperada& esperadaFace = FacesEsperadas()[face];
     const QVector3D vertices[3] = {esperadaFace.canto, esperadaFace.ponta, observador};
@@ -354,12 +369,51 @@ void TestePintura::trianguloDeCadaFace()
         QVERIFY2(fora[k] > 0, qPrintable(QStringLiteral("beyond the %1 was checked in neither view").arg(nomes[k])));
 }
 
+void TestePintura::linhasDaTabelaDeFaces_data()
+{
+    QTest::addColumn<int>("linha");
+    for (int i = 0; i < kNumeroFaces; ++i)
+        QTest::newRow(kFacesCubo[i].nome) << i;
+}
+
+// Each row of the face table is one face everywhere: the list's entry of that
+// row, chosen, is analysed with the row's normal, and the observer standing
+// out along that normal sees, in the middle of the view, the row's colour.
+void TestePintura::linhasDaTabelaDeFaces()
+{
+    QFETCH(int, linha);
+    const TFaceCubo& face = kFacesCubo[linha];
+    const TControlesRemocao& j = *controles_;
+    QCOMPARE(j.ComboFace->itemText(linha), QString::fromUtf8(face.nome));
+    const QVector3D normal(float(face.normal[0]), float(face.normal[1]), float(face.normal[2]));
+    for (const int lado : {+1, -1}) {
+        j.SpinX->SetValue(30 * lado * face.normal[0]);
+        j.SpinY->SetValue(30 * lado * face.normal[1]);
+        j.SpinZ->SetValue(30 * lado * face.normal[2]);
+        j.ComboFace->lineEdit()->setText(QString::fromUtf8(face.nome));
+        QCOMPARE(j.ComboFace->ItemIndex(), linha);
+        QCOMPARE(j.Janela->FaceDaAnalise(), linha);
+        QCOMPARE(Componentes(j.Janela->Normal()), (QList<double>{double(face.normal[0]), double(face.normal[1]),
+                                                                  double(face.normal[2])}));
+        QCOMPARE(j.Janela->FaceEVisivel(), lado > 0);
+    }
+    // Seen straight on from outside: the face fills the middle of the observer's view.
+    j.SpinX->SetValue(30 * face.normal[0]);
+    j.SpinY->SetValue(30 * face.normal[1]);
+    j.SpinZ->SetValue(30 * face.normal[2]);
+    const QImage quadro = j.GL2->GrabFrame();
+    const TFaceEsperada daLinha{face.nome, normal, QVector3D(face.cor[0], face.cor[1], face.cor[2]), {}, {}};
+    // Left of the middle, clear of the sight triangle.
+    const QRgb cor = quadro.pixel(quadro.width() / 2 - quadro.width() / 8, quadro.height() / 2);
+    QVERIFY2(TFaixaCor::DaFace(daLinha).Contem(cor), qPrintable(QColor(cor).name()));
+}
+
 void TestePintura::semTrianguloSemFace()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     QVERIFY(ContaPixels(j.GL1->GrabFrame(), EBranco) > 0);  // the start-up triangle
     SoOCubo(j);
-    QVERIFY(j.FaceAnalisada);
+    QVERIFY(j.Janela->FaceAnalisada());
     QCOMPARE(j.ComboFace->ItemIndex(), -1);
     QCOMPARE(ContaPixels(j.GL1->GrabFrame(), EBranco), 0);
     QCOMPARE(ContaPixels(j.GL2->GrabFrame(), EBranco), 0);
@@ -367,7 +421,7 @@ void TestePintura::semTrianguloSemFace()
 
 void TestePintura::quadroEmResolucaoDoDispositivo()
 {
-    for (TOGLView* vista : {janela_->GL1, janela_->GL2}) {
+    for (TOGLView* vista : {controles_->GL1, controles_->GL2}) {
         const QImage quadro = vista->GrabFrame();
         QCOMPARE(quadro.size(), vista->size() * vista->devicePixelRatio());
         // The cube fills the middle of the frame whatever the pixel density.
@@ -395,7 +449,7 @@ void TestePintura::vistaSemCamera()
 
 void TestePintura::pedidosDeRepinturaSeJuntam()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     QSignalSpy pintou1(j.GL1, &TOGLView::OnPaint);
     QSignalSpy pintou2(j.GL2, &TOGLView::OnPaint);
     QSignalSpy mudou(j.CameraObs, &TOGLCamera::Changed);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its start state and layout, and the face analysis as the
 // user drives it from the face list and the fields.
+#include "ControlesRemocao.h"
 #include "Remocao.h"
 
 #include "janela_teste.h"
@@ -66,8 +67,8 @@ private slots:
 
 void TesteRemocao::estadoInicial()
 {
-    TFormRemocao& j = *janela_;
-    QCOMPARE(j.windowTitle(), QStringLiteral("Remoção de Faces Traseiras"));
+    const TControlesRemocao& j = *controles_;
+    QCOMPARE(j.Janela->windowTitle(), QStringLiteral("Remoção de Faces Traseiras"));
     QCOMPARE(j.ComboFace->currentText(), QStringLiteral("Face Rosa"));
     QCOMPARE(j.ComboFace->ItemIndex(), 4);
     QCOMPARE(j.ComboFace->count(), 6);
@@ -80,9 +81,9 @@ void TesteRemocao::estadoInicial()
     QCOMPARE(j.SpinAngulo->Text(), QStringLiteral("0"));
     QCOMPARE(j.StatusBar1->SimpleText(), kVisivel);
     // Nothing was analysed while the window was built.
-    QVERIFY(!j.FaceAnalisada);
-    QCOMPARE(Componentes(j.Normal), (QList<double>{0, 0, 0}));
-    QCOMPARE(Componentes(j.Visada), (QList<double>{0, 0, 0}));
+    QVERIFY(!j.Janela->FaceAnalisada());
+    QCOMPARE(Componentes(j.Janela->Normal()), (QList<double>{0, 0, 0}));
+    QCOMPARE(Componentes(j.Janela->Visada()), (QList<double>{0, 0, 0}));
 
     QCOMPARE(j.GL1->Camera(), j.Camera1);
     QCOMPARE(j.GL2->Camera(), j.CameraObs);
@@ -152,9 +153,9 @@ void TesteRemocao::disposicao()
 
 void TesteRemocao::textosCabem()
 {
-    TFormRemocao& j = *janela_;
-    QCOMPARE(j.font().pointSize(), 8);
-    for (QLabel* rotulo : j.findChildren<QLabel*>()) {
+    const TControlesRemocao& j = *controles_;
+    QCOMPARE(j.Janela->font().pointSize(), 8);
+    for (QLabel* rotulo : j.Janela->findChildren<QLabel*>()) {
         if (rotulo->text().isEmpty())
             continue;
         const QFontMetrics medida(rotulo->font());
@@ -178,13 +179,13 @@ void TesteRemocao::textosCabem()
     const QFontMetrics medidaGrupo(j.GroupBox1->font());
     QVERIFY(medidaGrupo.horizontalAdvance(j.GroupBox1->title()) < j.GroupBox1->width());
     // The labels above the fields stay clear of the fields.
-    QVERIFY(j.Label1->geometry().bottom() < j.SpinX->geometry().top());
-    QVERIFY(j.Label5->geometry().bottom() < j.SpinAngulo->geometry().top());
+    QVERIFY(j.Janela->findChild<QLabel*>("Label1")->geometry().bottom() < j.SpinX->geometry().top());
+    QVERIFY(j.Janela->findChild<QLabel*>("Label5")->geometry().bottom() < j.SpinAngulo->geometry().top());
 }
 
 void TesteRemocao::ordemDeTabulacao()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.SpinX->setFocus();
     QTRY_VERIFY(j.SpinX->hasFocus());
     const QList<QWidget*> seguintes{j.SpinZ, j.SpinY, j.ComboFace, j.BitBtnHelp, j.SpinAngulo, j.SpinX};
@@ -197,13 +198,13 @@ void TesteRemocao::ordemDeTabulacao()
 
 void TesteRemocao::redimensionarSoMoveBarraDeStatus()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     QHash<QWidget*, QRect> antes;
-    for (QWidget* controle : j.centralWidget()->findChildren<QWidget*>())
+    for (QWidget* controle : j.Janela->centralWidget()->findChildren<QWidget*>())
         antes.insert(controle, controle->geometry());
     for (const QSize tamanho : {QSize(900, 700), QSize(400, 300)}) {
-        j.resize(tamanho);
-        QTRY_COMPARE(j.size(), tamanho);
+        j.Janela->resize(tamanho);
+        QTRY_COMPARE(j.Janela->size(), tamanho);
         QTRY_COMPARE(j.StatusBar1->geometry(), QRect(0, tamanho.height() - 19, tamanho.width(), 19));
         for (auto it = antes.cbegin(); it != antes.cend(); ++it)
             QVERIFY2(it.key()->geometry() == it.value(), qPrintable(it.key()->objectName()));
@@ -213,19 +214,19 @@ void TesteRemocao::redimensionarSoMoveBarraDeStatus()
 
 void TesteRemocao::helpNaoMudaNada()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     QTest::mouseClick(j.BitBtnHelp, Qt::LeftButton);
     QCOMPARE(j.StatusBar1->SimpleText(), kVisivel);
-    QVERIFY(!j.FaceAnalisada);
+    QVERIFY(!j.Janela->FaceAnalisada());
     QCOMPARE(j.ComboFace->ItemIndex(), 4);
     QCOMPARE(j.SpinX->Text() + j.SpinY->Text() + j.SpinZ->Text() + j.SpinAngulo->Text(), QStringLiteral("2020-200"));
-    QVERIFY(j.isVisible());
+    QVERIFY(j.Janela->isVisible());
 }
 
 void TesteRemocao::imagens()
 {
-    TFormRemocao& j = *janela_;
-    QVERIFY(j.windowIcon().availableSizes().contains(QSize(32, 32)));
+    const TControlesRemocao& j = *controles_;
+    QVERIFY(j.Janela->windowIcon().availableSizes().contains(QSize(32, 32)));
     QCOMPARE(j.BitBtnHelp->text(), QStringLiteral("Help"));
     const QImage normal = j.BitBtnHelp->icon().pixmap(16, QIcon::Normal).toImage();
     const QImage desabilitada = j.BitBtnHelp->icon().pixmap(16, QIcon::Disabled).toImage();
@@ -290,20 +291,20 @@ void TesteRemocao::veredito()
     QFETCH(QString, z);
     QFETCH(bool, visivel);
     QFETCH(double, produto);
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
 
     j.SpinX->SetText(x);
     j.SpinY->SetText(y);
     j.SpinZ->SetText(z);
     j.ComboFace->SetItemIndex(face);
-    j.VerificaFaceAnalisada();
+    j.Janela->VerificaFaceAnalisada();
 
-    QVERIFY(j.FaceAnalisada);
+    QVERIFY(j.Janela->FaceAnalisada());
     QCOMPARE(j.StatusBar1->SimpleText(), visivel ? kVisivel : kInvisivel);
-    QCOMPARE(double(ProdutoEscalar(j.Normal, j.Visada)), produto);
+    QCOMPARE(double(ProdutoEscalar(j.Janela->Normal(), j.Janela->Visada())), produto);
     // The line of sight runs from a corner of the face to the observer.
     const QList<double> observador{double(j.SpinX->Value()), double(j.SpinY->Value()), double(j.SpinZ->Value())};
-    const QList<double> visada = Componentes(j.Visada);
+    const QList<double> visada = Componentes(j.Janela->Visada());
     for (int k = 0; k < 3; ++k)
         QCOMPARE(std::fabs(observador[k] - visada[k]), 10.0);
 }
@@ -325,13 +326,13 @@ void TesteRemocao::normalApontaParaFora()
 {
     QFETCH(int, face);
     QFETCH(QList<double>, normal);
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.ComboFace->SetItemIndex(face);
-    j.VerificaFaceAnalisada();
-    QCOMPARE(Componentes(j.Normal), normal);
+    j.Janela->VerificaFaceAnalisada();
+    QCOMPARE(Componentes(j.Janela->Normal()), normal);
     // The reference corner (observer minus line of sight) lies on the face:
     // every corner of the cube is on or behind the face's plane, four of them on it.
-    const QList<double> v = Componentes(j.Visada);
+    const QList<double> v = Componentes(j.Janela->Visada());
     const double ref[3] = {j.SpinX->Value() - v[0], j.SpinY->Value() - v[1], j.SpinZ->Value() - v[2]};
     int noPlano = 0;
     for (int canto = 0; canto < 8; ++canto) {
@@ -347,7 +348,7 @@ void TesteRemocao::normalApontaParaFora()
 
 void TesteRemocao::escolhaPeloTecladoAnalisa()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.ComboFace->setFocus();
     QTRY_VERIFY(j.ComboFace->hasFocus());
     QSignalSpy mudou(j.ComboFace, &TComboBox::OnChange);
@@ -360,12 +361,12 @@ void TesteRemocao::escolhaPeloTecladoAnalisa()
     QCOMPARE(j.ComboFace->ItemIndex(), 0);
     QCOMPARE(j.ComboFace->currentText(), QStringLiteral("Face Amarela"));
     QCOMPARE(j.StatusBar1->SimpleText(), kInvisivel);
-    QCOMPARE(Componentes(j.Visada), (QList<double>{30, 30, -30}));
+    QCOMPARE(Componentes(j.Janela->Visada()), (QList<double>{30, 30, -30}));
 }
 
 void TesteRemocao::digitarNaListaRepeteUltimaAnalise()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.ComboFace->setFocus();
     QTRY_VERIFY(j.ComboFace->hasFocus());
     for (int i = 0; i < 4; ++i)
@@ -380,13 +381,13 @@ void TesteRemocao::digitarNaListaRepeteUltimaAnalise()
     j.SpinZ->SetText("50");
     j.SpinAngulo->SetText("1");
     QCOMPARE(j.StatusBar1->SimpleText(), kInvisivel);
-    QCOMPARE(Componentes(j.Visada), (QList<double>{30, 30, -30}));
+    QCOMPARE(Componentes(j.Janela->Visada()), (QList<double>{30, 30, -30}));
 
     // The whole name of an entry chooses it.
     QTest::keyClicks(edicao, "zul");
     QCOMPARE(j.ComboFace->ItemIndex(), 1);
     QCOMPARE(j.StatusBar1->SimpleText(), kInvisivel);  // Azul from z = 50
-    QCOMPARE(Componentes(j.Visada), (QList<double>{10, 10, 60}));
+    QCOMPARE(Componentes(j.Janela->Visada()), (QList<double>{10, 10, 60}));
     QTest::keyClick(edicao, Qt::Key_Backspace);
     QCOMPARE(j.ComboFace->ItemIndex(), -1);
     edicao->selectAll();
@@ -396,18 +397,18 @@ void TesteRemocao::digitarNaListaRepeteUltimaAnalise()
 
 void TesteRemocao::semFaceAntesDaPrimeiraAnalise()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.ComboFace->lineEdit()->selectAll();
     QTest::keyClicks(j.ComboFace->lineEdit(), "x");
     QCOMPARE(j.ComboFace->ItemIndex(), -1);
     // The zero vectors give a zero product: seen.
-    QVERIFY(!j.FaceAnalisada);
+    QVERIFY(!j.Janela->FaceAnalisada());
     QCOMPARE(j.StatusBar1->SimpleText(), kVisivel);
 }
 
 void TesteRemocao::indiceDoCodigoNaoDisparaMudanca()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     QSignalSpy mudou(j.ComboFace, &TComboBox::OnChange);
     j.ComboFace->SetItemIndex(2);
     QCOMPARE(j.ComboFace->ItemIndex(), 2);
@@ -422,28 +423,28 @@ void TesteRemocao::indiceDoCodigoNaoDisparaMudanca()
     QCOMPARE(j.ComboFace->currentText(), QStringLiteral("Face Verde"));
     QCOMPARE(j.ComboFace->ItemIndex(), 2);
     QCOMPARE(mudou.count(), 1);
-    QVERIFY(!j.FaceAnalisada);
+    QVERIFY(!j.Janela->FaceAnalisada());
 }
 
 void TesteRemocao::anguloDaCenaAnalisaSemMudarTexto()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.SpinAngulo->setFocus();
     QTRY_VERIFY(j.SpinAngulo->hasFocus());
     QTest::keyClick(j.SpinAngulo, Qt::Key_Up);
     QCOMPARE(j.SpinAngulo->Value(), 1);
     // The first analysis, of Face Rosa from the start point.
-    QVERIFY(j.FaceAnalisada);
-    QCOMPARE(Componentes(j.Normal), (QList<double>{0, 1, 0}));
-    QCOMPARE(Componentes(j.Visada), (QList<double>{30, 10, -10}));
-    QCOMPARE(double(ProdutoEscalar(j.Normal, j.Visada)), 10.0);
+    QVERIFY(j.Janela->FaceAnalisada());
+    QCOMPARE(Componentes(j.Janela->Normal()), (QList<double>{0, 1, 0}));
+    QCOMPARE(Componentes(j.Janela->Visada()), (QList<double>{30, 10, -10}));
+    QCOMPARE(double(ProdutoEscalar(j.Janela->Normal(), j.Janela->Visada())), 10.0);
     QCOMPARE(j.StatusBar1->SimpleText(), kVisivel);
 }
 
 namespace {
 
 // What the mouse resting on the status bar's text shows.
-QString DicaMostrada(TFormRemocao& j)
+QString DicaMostrada(const TControlesRemocao& j)
 {
     auto* texto = j.StatusBar1->findChild<QLabel*>(QStringLiteral("SimpleText"));
     if (!texto)
@@ -460,7 +461,7 @@ QString DicaMostrada(TFormRemocao& j)
 
 void TesteRemocao::dicaAntesDaAnalise()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     const QString convite = QStringLiteral("Nenhuma face analisada ainda.\n"
                                            "Escolha uma face ou mude o observador para ver\n"
                                            "a normal da face, a visada e o produto escalar.");
@@ -511,12 +512,12 @@ void TesteRemocao::dicaDoVeredito()
     QFETCH(QString, z);
     QFETCH(QString, dica);
     QFETCH(QString, veredito);
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.SpinX->SetText(x);
     j.SpinY->SetText(y);
     j.SpinZ->SetText(z);
     j.ComboFace->SetItemIndex(face);
-    j.VerificaFaceAnalisada();
+    j.Janela->VerificaFaceAnalisada();
 
     // The numbers of the verdict come first, then every face (below).
     const QString completa = j.StatusBar1->toolTip();
@@ -601,12 +602,12 @@ void TesteRemocao::dicaComTodasAsFaces()
     QFETCH(int, face);
     QFETCH(QList<int>, observador);
     QFETCH(QString, lista);
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.SpinX->SetValue(observador[0]);
     j.SpinY->SetValue(observador[1]);
     j.SpinZ->SetValue(observador[2]);
     j.ComboFace->SetItemIndex(face);
-    j.VerificaFaceAnalisada();
+    j.Janela->VerificaFaceAnalisada();
     const QString dica = j.StatusBar1->toolTip();
     QVERIFY2(dica.endsWith(QStringLiteral("\n\n") + lista), qPrintable(dica));
     QCOMPARE(DicaMostrada(j), dica);
@@ -647,7 +648,7 @@ void Digita(TSpinEdit* campo, const QString& texto)
 
 void TesteRemocao::estradaDeUmEvento()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.ComboFace->setFocus();
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(j.ComboFace, Qt::Key_Up);
@@ -664,9 +665,9 @@ void TesteRemocao::estradaDeUmEvento()
 
     QCOMPARE(Posicao(j.CameraObs), (QList<float>{20, 20, 15}));
     QCOMPARE(Rotacao(j.CameraObs), (QList<float>{39, -53, 0}));
-    QCOMPARE(Componentes(j.Normal), (QList<double>{0, 0, 1}));
-    QCOMPARE(Componentes(j.Visada), (QList<double>{30, 30, 5}));
-    QCOMPARE(double(ProdutoEscalar(j.Normal, j.Visada)), 5.0);
+    QCOMPARE(Componentes(j.Janela->Normal()), (QList<double>{0, 0, 1}));
+    QCOMPARE(Componentes(j.Janela->Visada()), (QList<double>{30, 30, 5}));
+    QCOMPARE(double(ProdutoEscalar(j.Janela->Normal(), j.Janela->Visada())), 5.0);
     QCOMPARE(j.StatusBar1->SimpleText(), kVisivel);
     // The scene camera never moves.
     QCOMPARE(Posicao(j.Camera1), (QList<float>{0, 20, 60}));
@@ -700,7 +701,7 @@ void TesteRemocao::observadorMiraOCentro()
     QFETCH(QString, y);
     QFETCH(QString, z);
     QFETCH(QList<float>, rotacao);
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     Digita(j.SpinX, x);
     Digita(j.SpinY, y);
     Digita(j.SpinZ, z);
@@ -711,7 +712,7 @@ void TesteRemocao::observadorMiraOCentro()
 
 void TesteRemocao::observadorNoCentroMantemRotacao()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     Digita(j.SpinX, "0");
     Digita(j.SpinY, "0");
     QCOMPARE(Rotacao(j.CameraObs), (QList<float>{0, -180, 0}));
@@ -720,13 +721,13 @@ void TesteRemocao::observadorNoCentroMantemRotacao()
     QCOMPARE(Posicao(j.CameraObs), (QList<float>{0, 0, 0}));
     QCOMPARE(Rotacao(j.CameraObs), (QList<float>{0, -180, 0}));
     // The rest of the sequence still runs: the observer is behind the front face's plane.
-    QCOMPARE(Componentes(j.Visada), (QList<double>{10, 10, -10}));
+    QCOMPARE(Componentes(j.Janela->Visada()), (QList<double>{10, 10, -10}));
     QCOMPARE(j.StatusBar1->SimpleText(), kInvisivel);
 }
 
 void TesteRemocao::digitarMenosVinteRodaTresVezes()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     j.SpinX->SetText(QString());
     // Connected after the window's own handler, so it sees what that handler did.
     QList<float> posicoes;
@@ -738,7 +739,7 @@ void TesteRemocao::digitarMenosVinteRodaTresVezes()
 
 void TesteRemocao::mesmoValorRenovaVeredito()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     QSignalSpy mudou(j.CameraObs, &TOGLCamera::Changed);
     QSignalSpy pintou2(j.GL2, &TOGLView::OnPaint);
     QTest::qWait(50);
@@ -749,8 +750,8 @@ void TesteRemocao::mesmoValorRenovaVeredito()
     // The camera is written with the values it has: it asks for nothing itself...
     QCOMPARE(mudou.count(), 0);
     // ...but the handler still ran the analysis and asked both views to repaint.
-    QVERIFY(j.FaceAnalisada);
-    QCOMPARE(Componentes(j.Visada), (QList<double>{30, 10, -10}));
+    QVERIFY(j.Janela->FaceAnalisada());
+    QCOMPARE(Componentes(j.Janela->Visada()), (QList<double>{30, 10, -10}));
     if (j.GL2->TemContexto())
         QTRY_COMPARE(pintou2.count(), 1);
 }

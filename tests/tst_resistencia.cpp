@@ -20,6 +20,7 @@
 // build gives both their defaults), REMOCAO_QUADROS_A_CADA how often the frames
 // are checked. Without OpenGL (QT_XCB_GL_INTEGRATION=none) the same run checks
 // that the views stay blank and never paint.
+#include "ControlesRemocao.h"
 #include "Remocao.h"
 
 #include "apoio.h"
@@ -42,6 +43,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
 
 namespace {
@@ -145,6 +147,7 @@ private:
     void Registra(const QString& acao);
 
     TFormRemocao* janela_ = nullptr;
+    std::optional<TControlesRemocao> controles_;
     std::mt19937 motor_;
     bool comOpenGL_ = false;
     QString ultimoVeredito_;
@@ -168,7 +171,7 @@ void TesteResistencia::initTestCase()
 
 TSpinEdit* TesteResistencia::CampoQualquer()
 {
-    TSpinEdit* campos[] = {janela_->SpinX, janela_->SpinY, janela_->SpinZ, janela_->SpinAngulo};
+    TSpinEdit* campos[] = {controles_->SpinX, controles_->SpinY, controles_->SpinZ, controles_->SpinAngulo};
     // The observer fields far more often than the scene angle.
     return campos[Chance(85) ? Sorteia(3) : 3];
 }
@@ -317,7 +320,7 @@ void TesteResistencia::EscolheNaLista()
 {
     static const Qt::Key kTeclas[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
                                       Qt::Key_Home, Qt::Key_End};
-    TComboBox* lista = janela_->ComboFace;
+    TComboBox* lista = controles_->ComboFace;
     const Qt::Key tecla = kTeclas[Sorteia(int(std::size(kTeclas)))];
     const int vezes = 1 + Sorteia(3);
     Registra(QStringLiteral("lista-tecla %1 x%2").arg(QKeySequence(tecla).toString()).arg(vezes));
@@ -329,7 +332,7 @@ void TesteResistencia::EscolheNaLista()
 void TesteResistencia::EscolheNaListaAberta()
 {
     // Open the list, walk it with the keys, then take an entry or leave it with Escape.
-    TComboBox* lista = janela_->ComboFace;
+    TComboBox* lista = controles_->ComboFace;
     const int passos = Sorteia(7);
     const bool abaixo = Chance(50);
     const bool escolhe = Chance(80);
@@ -350,7 +353,7 @@ void TesteResistencia::EscolheNaListaAberta()
 
 void TesteResistencia::GiraARodaNaLista()
 {
-    TComboBox* lista = janela_->ComboFace;
+    TComboBox* lista = controles_->ComboFace;
     const int passo = Chance(50) ? 120 : -120;
     Registra(QStringLiteral("lista-roda %1").arg(passo));
     const QPointF meio = QPointF(lista->rect().center());
@@ -362,7 +365,7 @@ void TesteResistencia::GiraARodaNaLista()
 void TesteResistencia::DigitaNaLista()
 {
     // A face's name whole, half typed, in the wrong case, or plain letters.
-    QLineEdit* edicao = janela_->ComboFace->lineEdit();
+    QLineEdit* edicao = controles_->ComboFace->lineEdit();
     const QString nome = kEntradas[Sorteia(kEntradas.size())];
     QString texto;
     switch (Sorteia(5)) {
@@ -374,7 +377,7 @@ void TesteResistencia::DigitaNaLista()
     }
     const int jeito = Sorteia(4);
     Registra(QStringLiteral("lista-digita %1 (%2)").arg(Mostra(texto)).arg(jeito));
-    janela_->ComboFace->setFocus();
+    controles_->ComboFace->setFocus();
     switch (jeito) {
     case 0: edicao->selectAll(); Digita(edicao, texto); break;
     case 1: edicao->end(false); Digita(edicao, texto); break;
@@ -396,7 +399,7 @@ void TesteResistencia::DigitaNaLista()
 void TesteResistencia::LeitorDeTela()
 {
     // Through the accessibility interfaces, as assistive tools act.
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     switch (Sorteia(3)) {
     case 0: {
         // Any real number for a field's value: whole or not, in the range or
@@ -438,8 +441,8 @@ void TesteResistencia::DesfazOuRecorta()
 {
     // The line edits' own editing: undo, redo, cut, in a field or in the list.
     // The keys go where the keyboard sends them: to the field, or to the list's edit.
-    QWidget* alvos[] = {janela_->SpinX, janela_->SpinY, janela_->SpinZ, janela_->SpinAngulo,
-                        janela_->ComboFace->lineEdit()};
+    QWidget* alvos[] = {controles_->SpinX, controles_->SpinY, controles_->SpinZ, controles_->SpinAngulo,
+                        controles_->ComboFace->lineEdit()};
     QWidget* alvo = alvos[Sorteia(int(std::size(alvos)))];
     auto* campo = qobject_cast<TSpinEdit*>(alvo);
     QLineEdit* editor = campo ? campo->Editor() : static_cast<QLineEdit*>(alvo);
@@ -466,7 +469,7 @@ void TesteResistencia::MudaOFoco()
         QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(2 + Sorteia(qMax(1, editor->width() - 20)), editor->height() / 2));
         break;
     }
-    default: QTest::mouseClick(janela_->BitBtnHelp, Qt::LeftButton); break;
+    default: QTest::mouseClick(controles_->BitBtnHelp, Qt::LeftButton); break;
     }
 }
 
@@ -479,21 +482,21 @@ void TesteResistencia::Redimensiona()
         falha_ = QStringLiteral("the window did not take the size %1x%2").arg(tamanho.width()).arg(tamanho.height());
         return;
     }
-    const QRect barra(0, tamanho.height() - janela_->StatusBar1->height(), tamanho.width(), janela_->StatusBar1->height());
-    if (!QTest::qWaitFor([&] { return janela_->StatusBar1->geometry() == barra; }, 2000))
+    const QRect barra(0, tamanho.height() - controles_->StatusBar1->height(), tamanho.width(), controles_->StatusBar1->height());
+    if (!QTest::qWaitFor([&] { return controles_->StatusBar1->geometry() == barra; }, 2000))
         falha_ = QStringLiteral("the status bar left the bottom edge");
 }
 
 std::array<std::int64_t, 3> TesteResistencia::Observador() const
 {
-    return {LeCampo(janela_->SpinX), LeCampo(janela_->SpinY), LeCampo(janela_->SpinZ)};
+    return {LeCampo(controles_->SpinX), LeCampo(controles_->SpinY), LeCampo(controles_->SpinZ)};
 }
 
 QString TesteResistencia::ArrastoIncoerente(const QString& vista, const std::array<std::int64_t, 3>& inicio,
                                             std::int32_t anguloInicial, QPoint desvio, long double grausPorPixel)
 {
     const std::array<std::int64_t, 3> agora = Observador();
-    const std::int32_t angulo = LeCampo(janela_->SpinAngulo);
+    const std::int32_t angulo = LeCampo(controles_->SpinAngulo);
     const QString onde = QStringLiteral("dragged by (%1, %2) from (%3, %4, %5), angle %6: (%7, %8, %9), angle %10")
                              .arg(desvio.x()).arg(desvio.y()).arg(inicio[0]).arg(inicio[1]).arg(inicio[2])
                              .arg(anguloInicial).arg(agora[0]).arg(agora[1]).arg(agora[2]).arg(angulo);
@@ -522,7 +525,7 @@ void TesteResistencia::ArrastaNaVista()
     // A drag with the left button in either view: a few moves, small or far
     // past the view's edge, now and then a wheel turn in the middle, now and
     // then back to where it began; held to the orbit worked out from its start.
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     TOGLView* vista = Chance(60) ? j.GL2 : j.GL1;
     const QPoint inicio(Sorteia(vista->width()), Sorteia(vista->height()));
     const int movimentos = Sorteia(12);
@@ -573,9 +576,9 @@ QString TesteResistencia::PassoDaRodaIncoerente(TOGLView* vista, const std::arra
     const QString onde = QStringLiteral("%1 notches over %2 from (%3, %4, %5) to (%6, %7, %8)")
                              .arg(double(entalhes)).arg(vista->objectName()).arg(antes[0]).arg(antes[1])
                              .arg(antes[2]).arg(depois[0]).arg(depois[1]).arg(depois[2]);
-    if (LeCampo(janela_->SpinAngulo) != anguloAntes)
+    if (LeCampo(controles_->SpinAngulo) != anguloAntes)
         return QStringLiteral("the wheel turned the scene: %1").arg(onde);
-    if (vista == janela_->GL1)
+    if (vista == controles_->GL1)
         return depois == antes ? QString() : QStringLiteral("the wheel over the scene view moved the observer: %1").arg(onde);
     if (const char* erro = oraculo::PassoDaRodaErrado(antes, depois, entalhes))
         return QStringLiteral("the wheel %1: %2").arg(QLatin1String(erro), onde);
@@ -586,7 +589,7 @@ void TesteResistencia::GiraARodaNaVista()
 {
     // Notches of a wheel (eighths of a degree, sometimes fine, sometimes a
     // sideways one) or a trackpad's strokes in pixels, a few in a row.
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     TOGLView* vista = Chance(75) ? j.GL2 : j.GL1;
     const bool pixels = Chance(30);
     const int vezes = 1 + Sorteia(Chance(20) ? 30 : 4);
@@ -616,7 +619,7 @@ void TesteResistencia::GiraARodaNaVista()
 
 QString TesteResistencia::Incoerencia()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     ++verificacoes_;
 
     const int indice = j.ComboFace->ItemIndex();
@@ -663,7 +666,7 @@ QString TesteResistencia::Incoerencia()
 
 QString TesteResistencia::QuadrosIncoerentes()
 {
-    TFormRemocao& j = *janela_;
+    const TControlesRemocao& j = *controles_;
     const double distancia = std::hypot(double(j.CameraObs->Position.X), double(j.CameraObs->Position.Y),
                                         double(j.CameraObs->Position.Z));
     for (TOGLView* vista : {j.GL1, j.GL2}) {
@@ -706,18 +709,20 @@ void TesteResistencia::acoesAleatorias()
 
     TFormRemocao janela;
     janela_ = &janela;
-    QSignalSpy pinturas1(janela.GL1, &TOGLView::OnPaint);
-    QSignalSpy pinturas2(janela.GL2, &TOGLView::OnPaint);
+    const TControlesRemocao& controles = controles_.emplace(janela);
+    QVERIFY(controles.Completos());
+    QSignalSpy pinturas1(controles.GL1, &TOGLView::OnPaint);
+    QSignalSpy pinturas2(controles.GL2, &TOGLView::OnPaint);
     QVERIFY(MostraEAtiva(&janela));
-    ultimoVeredito_ = janela.StatusBar1->SimpleText();
-    rotacaoAnterior_ = {janela.CameraObs->Rotation.X, janela.CameraObs->Rotation.Y, janela.CameraObs->Rotation.Z};
+    ultimoVeredito_ = controles.StatusBar1->SimpleText();
+    rotacaoAnterior_ = {controles.CameraObs->Rotation.X, controles.CameraObs->Rotation.Y, controles.CameraObs->Rotation.Z};
     Confere("at start");
     QVERIFY2(falha_.isEmpty(), qPrintable(falha_));
 
     // Connected after the window's own handlers: each check sees what a handler just did.
-    for (TSpinEdit* campo : {janela.SpinX, janela.SpinY, janela.SpinZ, janela.SpinAngulo})
+    for (TSpinEdit* campo : {controles.SpinX, controles.SpinY, controles.SpinZ, controles.SpinAngulo})
         connect(campo, &TSpinEdit::OnChange, this, [this] { Confere("in a field's change handler"); });
-    connect(janela.ComboFace, &TComboBox::OnChange, this, [this] { Confere("in the face list's change handler"); });
+    connect(controles.ComboFace, &TComboBox::OnChange, this, [this] { Confere("in the face list's change handler"); });
 
     using TAcao = void (TesteResistencia::*)();
     const std::pair<TAcao, int> kAcoes[] = {

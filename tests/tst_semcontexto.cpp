@@ -3,6 +3,7 @@
 // A display without OpenGL: the views show nothing and never call their paint
 // event, and the rest of the window works on. CTest runs this with Qt's X11
 // OpenGL integration switched off, so no context can be had at all.
+#include "ControlesRemocao.h"
 #include "Remocao.h"
 
 #include "apoio.h"
@@ -30,11 +31,13 @@ void TesteSemContexto::initTestCase()
 void TesteSemContexto::janelaFuncionaSemOpenGL()
 {
     TFormRemocao janela;
-    QSignalSpy pintou1(janela.GL1, &TOGLView::OnPaint);
-    QSignalSpy pintou2(janela.GL2, &TOGLView::OnPaint);
+    const TControlesRemocao controles(janela);
+    QVERIFY(controles.Completos());
+    QSignalSpy pintou1(controles.GL1, &TOGLView::OnPaint);
+    QSignalSpy pintou2(controles.GL2, &TOGLView::OnPaint);
     QVERIFY(MostraEAtiva(&janela));
 
-    for (TOGLView* vista : {janela.GL1, janela.GL2}) {
+    for (TOGLView* vista : {controles.GL1, controles.GL2}) {
         QVERIFY(!vista->TemContexto());
         QVERIFY(vista->GrabFrame().isNull());
         vista->Invalidate();
@@ -42,13 +45,13 @@ void TesteSemContexto::janelaFuncionaSemOpenGL()
     QVERIFY(!janela.grab().isNull());
 
     // The analysis and the status text go on.
-    janela.ComboFace->setFocus();
-    QTest::keyClick(janela.ComboFace, Qt::Key_Down);  // Face Cinza, not seen from the start point
-    QCOMPARE(janela.ComboFace->ItemIndex(), 5);
-    QCOMPARE(janela.StatusBar1->SimpleText(), QStringLiteral("A face é invisível!"));
-    janela.SpinY->SetText("-30");
-    janela.SpinAngulo->SetText("45");
-    QCOMPARE(janela.StatusBar1->SimpleText(), QStringLiteral("A face é visível!"));
+    controles.ComboFace->setFocus();
+    QTest::keyClick(controles.ComboFace, Qt::Key_Down);  // Face Cinza, not seen from the start point
+    QCOMPARE(controles.ComboFace->ItemIndex(), 5);
+    QCOMPARE(controles.StatusBar1->SimpleText(), QStringLiteral("A face é invisível!"));
+    controles.SpinY->SetText("-30");
+    controles.SpinAngulo->SetText("45");
+    QCOMPARE(controles.StatusBar1->SimpleText(), QStringLiteral("A face é visível!"));
 
     QTest::qWait(100);
     QCOMPARE(pintou1.count(), 0);

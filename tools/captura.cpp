@@ -9,6 +9,7 @@
 // first, as a user would, so a picture can show any state of the program.
 // With --dica the mouse rests on the status bar first, and the picture is of
 // the screen around the window and the tip that opens there.
+#include "ControlesRemocao.h"
 #include "Remocao.h"
 
 #include "geometria.h"
@@ -40,7 +41,7 @@ void Espera(int ms)
 // ground where neither covers it.
 QImage ComDicaDaBarra(TFormRemocao& janela)
 {
-    auto* texto = janela.StatusBar1->findChild<QLabel*>(QStringLiteral("SimpleText"));
+    auto* texto = TControlesRemocao(janela).StatusBar1->findChild<QLabel*>(QStringLiteral("SimpleText"));
     const QPoint ponto(texto->height(), texto->height() / 2);
     QHelpEvent pedido(QEvent::ToolTip, ponto, texto->mapToGlobal(ponto));
     QApplication::sendEvent(texto, &pedido);
@@ -81,20 +82,21 @@ int main(int argc, char* argv[])
     TOGLView::PreparaAplicacao();
     QApplication aplicacao(argc, argv);
     TFormRemocao janela;
+    const TControlesRemocao controles(janela);
     janela.show();
 
     if (argumentos.size() == 7) {
-        janela.SpinX->SetText(QString::fromLocal8Bit(argumentos[2]));
-        janela.SpinY->SetText(QString::fromLocal8Bit(argumentos[3]));
-        janela.SpinZ->SetText(QString::fromLocal8Bit(argumentos[4]));
-        const int face = janela.ComboFace->findText(QString::fromLocal8Bit(argumentos[5]));
+        controles.SpinX->SetText(QString::fromLocal8Bit(argumentos[2]));
+        controles.SpinY->SetText(QString::fromLocal8Bit(argumentos[3]));
+        controles.SpinZ->SetText(QString::fromLocal8Bit(argumentos[4]));
+        const int face = controles.ComboFace->findText(QString::fromLocal8Bit(argumentos[5]));
         if (face < 0) {
             std::fprintf(stderr, "face desconhecida: %s\n", argumentos[5]);
             return 2;
         }
-        janela.ComboFace->setCurrentIndex(face);
-        emit janela.ComboFace->activated(face);
-        janela.SpinAngulo->SetText(QString::fromLocal8Bit(argumentos[6]));
+        controles.ComboFace->setCurrentIndex(face);
+        emit controles.ComboFace->activated(face);
+        controles.SpinAngulo->SetText(QString::fromLocal8Bit(argumentos[6]));
     }
 
     // Let every pending paint happen, then take the picture.
