@@ -295,8 +295,8 @@ int main(int argc, char* argv[])
         controles.GL1->Invalidate();
         controles.GL2->Invalidate();
     });
-    QObject::connect(controles.GL1, &TOGLView::FrameSwapped, &medidor, [&] { medidor.QuadroTrocado(0); });
-    QObject::connect(controles.GL2, &TOGLView::FrameSwapped, &medidor, [&] { medidor.QuadroTrocado(1); });
+    QObject::connect(controles.GL1, &TOGLView::QuadroMostrado, &medidor, [&] { medidor.QuadroTrocado(0); });
+    QObject::connect(controles.GL2, &TOGLView::QuadroMostrado, &medidor, [&] { medidor.QuadroTrocado(1); });
     TTeclado teclado(janela, medidor);
 
     janela.show();

@@ -4,7 +4,7 @@
 //
 // Position and Rotation each hold single-precision X, Y and Z that the program
 // writes one at a time (CameraObs->Position.X = 20). Writing a value that
-// differs from the current one emits Changed(), on which every view that uses
+// differs from the current one emits Mudou(), on which every view that uses
 // the camera requests a repaint; writing the same value does nothing.
 // ViewNear, ViewFar and ViewAngle (vertical field of view, degrees) are read
 // by the view on every paint.
@@ -49,7 +49,7 @@ public:
     double ViewAngle = 60.0;
 
 signals:
-    void Changed();
+    void Mudou();
 
 };
 
@@ -57,7 +57,7 @@ inline TOGLCoordenada& TOGLCoordenada::operator=(float valor)
 {
     if (valor != valor_) {
         valor_ = valor;
-        emit camera_->Changed();
+        emit camera_->Mudou();
     }
     return *this;
 }

@@ -24,7 +24,7 @@ public:
         // Keyboard and mouse belong to the view, not to its surface.
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        connect(this, &QOpenGLWidget::frameSwapped, vista, &TOGLView::FrameSwapped);
+        connect(this, &QOpenGLWidget::frameSwapped, vista, &TOGLView::QuadroMostrado);
     }
 
     bool Utilizavel() const { return utilizavel_; }
@@ -128,7 +128,7 @@ void TOGLView::SetCamera(TOGLCamera* camera)
     disconnect(ligacaoCamera_);
     camera_ = camera;
     if (camera_)
-        ligacaoCamera_ = connect(camera_, &TOGLCamera::Changed, this, &TOGLView::Invalidate);
+        ligacaoCamera_ = connect(camera_, &TOGLCamera::Mudou, this, &TOGLView::Invalidate);
     Invalidate();
 }
 
@@ -179,7 +179,7 @@ bool TOGLView::TemContexto() const
     return superficie_ && superficie_->Utilizavel();
 }
 
-QImage TOGLView::GrabFrame()
+QImage TOGLView::CapturaQuadro()
 {
     return TemContexto() ? superficie_->grabFramebuffer() : QImage();
 }

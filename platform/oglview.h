@@ -68,7 +68,7 @@ public:
     // True while the view has a context it can draw with.
     bool TemContexto() const;
     // The last frame, as drawn (empty when there is no context).
-    QImage GrabFrame();
+    QImage CapturaQuadro();
 
     // The format every view asks for: double-buffered RGBA with 24 colour bits,
     // a 32-bit depth buffer, a compatibility context in which immediate mode works.
@@ -83,7 +83,7 @@ public:
 
 signals:
     void OnPaint(QObject* Sender);
-    void FrameSwapped();
+    void QuadroMostrado();
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;

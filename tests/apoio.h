@@ -3,6 +3,9 @@
 // Small helpers shared by the tests that open windows.
 #pragma once
 
+#include "oglview.h"
+
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -15,4 +18,19 @@ inline bool MostraEAtiva(QWidget* janela)
         return false;
     janela->activateWindow();
     return QTest::qWaitForWindowActive(janela);
+}
+
+// Asks both views for a frame and waits until both have painted it. The views
+// are in one window, whose repaint paints every view that has asked: whatever
+// was asked before is painted by then, so the paints counted from here on are
+// those that follow. Without an OpenGL context nothing ever paints.
+inline bool PintaAsDuasVistas(TOGLView* a, TOGLView* b)
+{
+    if (!a->TemContexto() || !b->TemContexto())
+        return true;
+    QSignalSpy pintouA(a, &TOGLView::OnPaint);
+    QSignalSpy pintouB(b, &TOGLView::OnPaint);
+    a->Invalidate();
+    b->Invalidate();
+    return QTest::qWaitFor([&] { return pintouA.count() > 0 && pintouB.count() > 0; });
 }

@@ -253,7 +253,7 @@ void TesteGestos::arrastaACena()
     const TControlesRemocao& j = *controles_;
     j.SpinAngulo->SetValue(anguloInicial);
     const QString veredito = j.StatusBar1->SimpleText();
-    QSignalSpy mudouObservador(j.CameraObs, &TOGLCamera::Changed);
+    QSignalSpy mudouObservador(j.CameraObs, &TOGLCamera::Mudou);
 
     Arrasta(j.GL1, Meio(j.GL1), Caminho(j.GL1, desvio));
     QCOMPARE(j.SpinAngulo->Value(), esperado);
@@ -336,7 +336,7 @@ void TesteGestos::roda()
 void TesteGestos::rodaNaCenaNaoFazNada()
 {
     const TControlesRemocao& j = *controles_;
-    QSignalSpy mudou(j.CameraObs, &TOGLCamera::Changed);
+    QSignalSpy mudou(j.CameraObs, &TOGLCamera::Mudou);
     Roda(j.GL1, {0, 120}, {});
     Roda(j.GL1, {}, {0, -60});
     QCOMPARE(Observador(j), (TPontoTeste{20, 20, -20}));

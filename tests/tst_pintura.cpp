@@ -164,7 +164,7 @@ void TestePintura::facesVisiveis()
     j.SpinZ->SetValue(int(observador.z()));
     j.SpinAngulo->SetValue(angulo);
     SoOCubo(j);
-    const QImage quadro = VistaDe(j, vista)->GrabFrame();
+    const QImage quadro = VistaDe(j, vista)->CapturaQuadro();
     QVERIFY(!quadro.isNull());
     const TVistaEsperada esperada = Esperada(j, vista, quadro);
 
@@ -242,7 +242,7 @@ void TestePintura::trianguloBranco()
     } else {
         QVERIFY(!j.Janela->FaceAnalisada());
     }
-    const QImage quadro = j.GL1->GrabFrame();
+    const QImage quadro = j.GL1->CapturaQuadro();
     const TVistaEsperada esperada = Esperada(j, Vista::Cena, quadro);
 
     // The middle of the triangle, and a point nearer its corner: white wherever the cube leaves them in sight.
@@ -299,7 +299,7 @@ void TestePintura::trianguloDeCadaFace()
     int achados[3] = {0, 0, 0};
     int fora[3] = {0, 0, 0};
     for (const Vista vista : {Vista::Cena, Vista::Observador}) {
-        const QImage quadro = VistaDe(j, vista)->GrabFrame();
+        const QImage quadro = VistaDe(j, vista)->CapturaQuadro();
         const TVistaEsperada esperada = Esperada(j, vista, quadro);
         const QRect dentro = quadro.rect().adjusted(2, 2, -2, -2);
         const auto naTela = [&](const QVector3D& p) { return esperada.NaTela(p); };
@@ -401,7 +401,7 @@ void TestePintura::linhasDaTabelaDeFaces()
     j.SpinX->SetValue(30 * face.normal[0]);
     j.SpinY->SetValue(30 * face.normal[1]);
     j.SpinZ->SetValue(30 * face.normal[2]);
-    const QImage quadro = j.GL2->GrabFrame();
+    const QImage quadro = j.GL2->CapturaQuadro();
     const TFaceEsperada daLinha{face.nome, normal, QVector3D(face.cor[0], face.cor[1], face.cor[2]), {}, {}};
     // Left of the middle, clear of the sight triangle.
     const QRgb cor = quadro.pixel(quadro.width() / 2 - quadro.width() / 8, quadro.height() / 2);
@@ -411,18 +411,18 @@ void TestePintura::linhasDaTabelaDeFaces()
 void TestePintura::semTrianguloSemFace()
 {
     const TControlesRemocao& j = *controles_;
-    QVERIFY(ContaPixels(j.GL1->GrabFrame(), EBranco) > 0);  // the start-up triangle
+    QVERIFY(ContaPixels(j.GL1->CapturaQuadro(), EBranco) > 0);  // the start-up triangle
     SoOCubo(j);
     QVERIFY(j.Janela->FaceAnalisada());
     QCOMPARE(j.ComboFace->ItemIndex(), -1);
-    QCOMPARE(ContaPixels(j.GL1->GrabFrame(), EBranco), 0);
-    QCOMPARE(ContaPixels(j.GL2->GrabFrame(), EBranco), 0);
+    QCOMPARE(ContaPixels(j.GL1->CapturaQuadro(), EBranco), 0);
+    QCOMPARE(ContaPixels(j.GL2->CapturaQuadro(), EBranco), 0);
 }
 
 void TestePintura::quadroEmResolucaoDoDispositivo()
 {
     for (TOGLView* vista : {controles_->GL1, controles_->GL2}) {
-        const QImage quadro = vista->GrabFrame();
+        const QImage quadro = vista->CapturaQuadro();
         QCOMPARE(quadro.size(), vista->size() * vista->devicePixelRatio());
         // The cube fills the middle of the frame whatever the pixel density.
         QVERIFY((quadro.pixel(quadro.width() / 2, quadro.height() / 2) & 0xffffff) != 0);
@@ -437,7 +437,7 @@ void TestePintura::vistaSemCamera()
     QSignalSpy pintou(&vista, &TOGLView::OnPaint);
     QVERIFY(MostraEAtiva(&vista));
     QVERIFY(vista.TemContexto());
-    const QImage quadro = vista.GrabFrame();
+    const QImage quadro = vista.CapturaQuadro();
     QCOMPARE(ContaPixels(quadro, [](QRgb p) { return (p & 0xffffff) != 0x0a141e; }), 0);
     QCOMPARE(pintou.count(), 0);
 
@@ -450,12 +450,10 @@ void TestePintura::vistaSemCamera()
 void TestePintura::pedidosDeRepinturaSeJuntam()
 {
     const TControlesRemocao& j = *controles_;
+    QVERIFY(PintaAsDuasVistas(j.GL1, j.GL2));
     QSignalSpy pintou1(j.GL1, &TOGLView::OnPaint);
     QSignalSpy pintou2(j.GL2, &TOGLView::OnPaint);
-    QSignalSpy mudou(j.CameraObs, &TOGLCamera::Changed);
-    QTest::qWait(50);
-    pintou1.clear();
-    pintou2.clear();
+    QSignalSpy mudou(j.CameraObs, &TOGLCamera::Mudou);
 
     // A face choice asks each view twice: one paint each, later, from the event loop.
     j.ComboFace->setFocus();
@@ -463,18 +461,22 @@ void TestePintura::pedidosDeRepinturaSeJuntam()
     QCOMPARE(pintou1.count(), 0);
     QTRY_COMPARE(pintou1.count(), 1);
     QTRY_COMPARE(pintou2.count(), 1);
-    QTest::qWait(100);
-    QCOMPARE(pintou1.count(), 1);
-    QCOMPARE(pintou2.count(), 1);
 
-    // Writing a camera coordinate it already has changes nothing; a new one repaints its view.
+    // Writing a camera coordinate it already has changes nothing; a new one
+    // repaints its view, and only that one. A request of the face choice still
+    // open for the scene view would be painted in that same repaint of the
+    // window: the scene view has painted once all the same.
     j.CameraObs->Position.X = 20.0f;
     QCOMPARE(mudou.count(), 0);
     j.CameraObs->Position.X = 21.0f;
     QCOMPARE(mudou.count(), 1);
     QTRY_COMPARE(pintou2.count(), 2);
-    QTest::qWait(100);
-    QCOMPARE(pintou1.count(), 1);  // the scene view does not use that camera
+    QCOMPARE(pintou1.count(), 1);
+    // The same the other way: the scene view alone asks, and the observer's
+    // view has nothing left to paint.
+    j.GL1->Invalidate();
+    QTRY_COMPARE(pintou1.count(), 2);
+    QCOMPARE(pintou2.count(), 2);
 }
 
 QTEST_MAIN(TestePintura)

@@ -655,11 +655,9 @@ void TesteRemocao::estradaDeUmEvento()
     QCOMPARE(j.ComboFace->currentText(), QStringLiteral("Face Amarela"));
     QCOMPARE(j.StatusBar1->SimpleText(), kInvisivel);
 
+    QVERIFY(PintaAsDuasVistas(j.GL1, j.GL2));
     QSignalSpy pintou1(j.GL1, &TOGLView::OnPaint);
     QSignalSpy pintou2(j.GL2, &TOGLView::OnPaint);
-    QTest::qWait(50);
-    pintou1.clear();
-    pintou2.clear();
     Digita(j.SpinZ, "15");
     QCOMPARE(j.SpinZ->Value(), 15);
 
@@ -740,10 +738,9 @@ void TesteRemocao::digitarMenosVinteRodaTresVezes()
 void TesteRemocao::mesmoValorRenovaVeredito()
 {
     const TControlesRemocao& j = *controles_;
-    QSignalSpy mudou(j.CameraObs, &TOGLCamera::Changed);
+    QVERIFY(PintaAsDuasVistas(j.GL1, j.GL2));
+    QSignalSpy mudou(j.CameraObs, &TOGLCamera::Mudou);
     QSignalSpy pintou2(j.GL2, &TOGLView::OnPaint);
-    QTest::qWait(50);
-    pintou2.clear();
     j.SpinX->Editor()->home(false);
     QTest::keyClicks(j.SpinX, "0");
     QCOMPARE(j.SpinX->Text(), QStringLiteral("020"));

@@ -671,7 +671,7 @@ QString TesteResistencia::QuadrosIncoerentes()
                                         double(j.CameraObs->Position.Z));
     for (TOGLView* vista : {j.GL1, j.GL2}) {
         QSignalSpy pintou(vista, &TOGLView::OnPaint);
-        const QImage quadro = vista->GrabFrame();
+        const QImage quadro = vista->CapturaQuadro();
         if (!comOpenGL_) {
             if (vista->TemContexto() || !quadro.isNull() || pintou.count() != 0)
                 return vista->objectName() + QStringLiteral(" painted without OpenGL");
@@ -766,12 +766,13 @@ void TesteResistencia::acoesAleatorias()
         }
     }
 
-    // The views also painted on their own, from the event loop, all along.
-    QTest::qWait(50);
+    // The views also painted on their own, from the event loop, all along;
+    // without OpenGL not even a repaint of the whole window paints them.
     if (comOpenGL_) {
-        QVERIFY(pinturas1.count() > 0);
-        QVERIFY(pinturas2.count() > 0);
+        QTRY_VERIFY(pinturas1.count() > 0);
+        QTRY_VERIFY(pinturas2.count() > 0);
     } else {
+        janela.repaint();
         QCOMPARE(pinturas1.count() + pinturas2.count(), 0);
     }
 

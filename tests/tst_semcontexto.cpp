@@ -39,7 +39,7 @@ void TesteSemContexto::janelaFuncionaSemOpenGL()
 
     for (TOGLView* vista : {controles.GL1, controles.GL2}) {
         QVERIFY(!vista->TemContexto());
-        QVERIFY(vista->GrabFrame().isNull());
+        QVERIFY(vista->CapturaQuadro().isNull());
         vista->Invalidate();
     }
     QVERIFY(!janela.grab().isNull());
@@ -53,7 +53,8 @@ void TesteSemContexto::janelaFuncionaSemOpenGL()
     controles.SpinAngulo->SetText("45");
     QCOMPARE(controles.StatusBar1->SimpleText(), QStringLiteral("A face é visível!"));
 
-    QTest::qWait(100);
+    // A repaint of the whole window, now: the views still paint nothing.
+    janela.repaint();
     QCOMPARE(pintou1.count(), 0);
     QCOMPARE(pintou2.count(), 0);
 }
