@@ -22,7 +22,7 @@ public:
 class Real48 {
 public:
     constexpr Real48() = default;
-    Real48(long double valor) { Armazena(valor); }  // NOLINT: implicit on purpose, like the original type
+    Real48(long double valor) { Armazena(valor); }  // NOLINT: implicit on purpose: a vector component takes any real
     Real48& operator=(long double valor) { Armazena(valor); return *this; }
 
     operator long double() const;  // NOLINT: widening is exact, so it may be implicit
