@@ -11,6 +11,7 @@
 
 #include <GL/gl.h>
 
+#include <QAction>
 #include <QLabel>
 
 #include <array>
@@ -144,6 +145,17 @@ void TFormRemocao::FormCreate()
     ui->StatusBar1->SetSimpleText(kVisivel);
     normal_ = TVetor();
     visada_ = TVetor();
+}
+
+void TFormRemocao::AdicionaComando(QAction* comando)
+{
+    comando->setParent(this);
+    comando->setShortcutContext(Qt::WindowShortcut);
+    addAction(comando);
+    for (TOGLView* vista : {ui->GL1, ui->GL2}) {
+        vista->setContextMenuPolicy(Qt::ActionsContextMenu);
+        vista->addAction(comando);
+    }
 }
 
 int TFormRemocao::FaceEscolhida() const

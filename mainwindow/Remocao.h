@@ -24,6 +24,7 @@
 namespace Ui {
 class FormRemocao;
 }
+class QAction;
 class TOGLCamera;
 
 class TFormRemocao : public QMainWindow {
@@ -50,6 +51,10 @@ public:
     // The verdict the status bar shows: whether the face turns its front to
     // the observer (before any analysis, the verdict preset at start).
     bool FaceEVisivel() const { return visivel_; }
+
+    // Adds a command to the views' context menu; its shortcut, if it has one,
+    // works anywhere in the window. The window owns it from then on.
+    void AdicionaComando(QAction* comando);
 
 private:
     void FormCreate();

@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// NomeDaFace: a face as people write its name, on the command line or in a
+// teacher's file: its list entry ("Face Verde") or its colour alone
+// ("verde"), in any case, with or without accents ("Face Cinza", "cinza",
+// "FACE AMARELA"), with any spaces around and between the words.
+#pragma once
+
+#include <QStringView>
+
+// The face's row in the face table (FacesCubo.h), or -1 when the text names none.
+int FacePeloNome(QStringView nome);
