@@ -6,6 +6,7 @@
 #include "FacesCubo.h"
 #include "FuncoesCubo.h"
 #include "GestosVistas.h"
+#include "TextosAnalise.h"
 #include "oglcamera.h"
 #include "ui_Remocao.h"
 
@@ -50,17 +51,8 @@ constexpr TCameraInicial kCameraObs{{20, 20, -20}, {35, -135, 0}, 1, 1000, 90};
 // the line of sight and their dot product worked out term by term.
 QString ContasDoVeredito(const TVetor& normal, const TVetor& visada, long double produto)
 {
-    // Whole numbers, shown with all their digits.
-    const auto numero = [](long double x) { return QString::number(double(x), 'g', 15); };
-    const auto vetor = [&](const TVetor& v) {
-        return QStringLiteral("(%1, %2, %3)").arg(numero(v.X), numero(v.Y), numero(v.Z));
-    };
-    const auto fator = [&](long double x) { return x < 0 ? QStringLiteral("(%1)").arg(numero(x)) : numero(x); };
-    const QString soma = QStringLiteral("%1 × %2 + %3 × %4 + %5 × %6")
-                             .arg(fator(normal.X), fator(visada.X), fator(normal.Y), fator(visada.Y),
-                                  fator(normal.Z), fator(visada.Z));
     return QStringLiteral("Normal da face: %1\nVisada (da face ao observador): %2\nProduto escalar: %3 = %4 %5 0")
-        .arg(vetor(normal), vetor(visada), soma, numero(produto),
+        .arg(VetorEmTexto(normal), VetorEmTexto(visada), SomaTermoATermo(normal, visada), NumeroInteiro(produto),
              produto >= 0 ? QStringLiteral("≥") : QStringLiteral("<"));
 }
 
@@ -80,7 +72,7 @@ QString TodasAsFaces(const std::array<std::int32_t, 3>& observador, int analisad
         texto += QStringLiteral("\n%1%2: %3 %4 0, %5%6")
                      .arg(i == analisada ? QStringLiteral("▸ ") : QStringLiteral("    "),
                           QString::fromUtf8(kFacesCubo[i].nome),
-                          QString::number(double(produto), 'g', 15),
+                          NumeroInteiro(produto),
                           visivel ? QStringLiteral("≥") : QStringLiteral("<"),
                           visivel ? QStringLiteral("visível") : QStringLiteral("invisível"),
                           i == analisada ? QStringLiteral(" (escolhida)") : QString());

@@ -2,16 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statusbar.h"
 
+#include "anuncio.h"
+
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QSizeGrip>
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-#include <QAccessibleAnnouncementEvent>
-#endif
 
 namespace {
 
@@ -55,31 +52,6 @@ QAccessibleInterface* FabricaAcessivel(const QString& classe, QObject* objeto)
     return nullptr;
 }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// Qt 6.4 has no announcements. Screen readers speak a notification that
-// appears, without taking the focus and after what they are saying: the bar
-// shows one, named by its new text, for every new text. It is not among the
-// bar's children, so nobody meets it but through its appearing.
-class TNotificacaoAcessivel : public QAccessibleObject {
-public:
-    TNotificacaoAcessivel(QObject* notificacao, TStatusBar* barra) : QAccessibleObject(notificacao), barra_(barra) {}
-
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(barra_); }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text tipo) const override
-    {
-        return tipo == QAccessible::Name ? barra_->SimpleText() : QString();
-    }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override { return {}; }
-    QRect rect() const override { return barra_->rect().translated(barra_->mapToGlobal(QPoint(0, 0))); }
-
-private:
-    TStatusBar* barra_;
-};
-#endif
 
 }  // namespace
 
@@ -91,11 +63,7 @@ TStatusBar::TStatusBar(QWidget* parent)
     setSizeGripEnabled(true);
     texto_->setObjectName(QStringLiteral("SimpleText"));
     addWidget(texto_, 1);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    notificacao_ = new QObject(this);
-    notificacao_->setObjectName(QStringLiteral("Notificacao"));
-    QAccessible::registerAccessibleInterface(new TNotificacaoAcessivel(notificacao_, this));
-#endif
+    anuncio_ = new TAnuncio(this);
 }
 
 QString TStatusBar::SimpleText() const
@@ -110,19 +78,7 @@ void TStatusBar::SetSimpleText(const QString& texto)
     texto_->setText(texto);
     // Nothing is said for a window nobody sees yet.
     if (isVisible())
-        Anuncia();
-}
-
-void TStatusBar::Anuncia()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent anuncio(this, SimpleText());
-    anuncio.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
-    QAccessible::updateAccessibility(&anuncio);
-#else
-    QAccessibleEvent apareceu(notificacao_, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&apareceu);
-#endif
+        anuncio_->Anuncia(texto);
 }
 
 bool TStatusBar::event(QEvent* evento)

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 
 class QLabel;
+class TAnuncio;
 
 class TStatusBar : public QStatusBar {
     Q_OBJECT
@@ -26,8 +27,6 @@ protected:
     bool event(QEvent* evento) override;
 
 private:
-    void Anuncia();
-
     QLabel* texto_;
-    QObject* notificacao_ = nullptr;
+    TAnuncio* anuncio_;
 };
