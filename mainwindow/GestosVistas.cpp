@@ -48,6 +48,11 @@ bool TGestosVistas::eventFilter(QObject* objeto, QEvent* evento)
     TOGLView* vista = objeto == cena_ ? cena_ : objeto == observador_ ? observador_ : nullptr;
     if (!vista)
         return QObject::eventFilter(objeto, evento);
+    // A gesture edits the fields: where they cannot be edited, it does nothing.
+    if (campos_.X->isReadOnly() || campos_.Angulo->isReadOnly()) {
+        Termina();
+        return QObject::eventFilter(objeto, evento);
+    }
     switch (evento->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {

@@ -74,9 +74,18 @@ public:
         return tipo == QAccessible::Value ? Campo()->Text() : QAccessibleWidget::text(tipo);
     }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State estado = QAccessibleWidget::state();
+        estado.readOnly = Campo()->isReadOnly();
+        return estado;
+    }
+
     QVariant currentValue() const override { return Campo()->Value(); }
     void setCurrentValue(const QVariant& valor) override
     {
+        if (Campo()->isReadOnly())
+            return;
         bool real = false;
         const double numero = valor.toDouble(&real);
         int inteiro = 0;
@@ -150,6 +159,8 @@ public:
     }
     void replaceText(int inicio, int fim, const QString& texto) override
     {
+        if (Campo()->isReadOnly())
+            return;
         inicio = Dentro(inicio);
         fim = std::max(inicio, Dentro(fim));
         Editor()->setText(Editor()->text().replace(inicio, fim - inicio, texto));
@@ -241,7 +252,7 @@ void TSpinEdit::SetText(const QString& texto)
 void TSpinEdit::Passo(int sentido)
 {
     const std::int64_t novo = std::int64_t{Value()} + (sentido < 0 ? -1 : 1);
-    if (novo < std::numeric_limits<int>::min() || novo > std::numeric_limits<int>::max()) {
+    if (isReadOnly() || novo < std::numeric_limits<int>::min() || novo > std::numeric_limits<int>::max()) {
         QApplication::beep();
         emit TeclaRecusada();
         return;

@@ -14,7 +14,9 @@
 // text and value, and hear every change of it. A value they set is rounded to
 // a whole number and clamped to the 32-bit range (a number beyond 2147483647
 // gives 2147483647, one below -2147483648 gives -2147483648, never a wrapped
-// value); what is not a number at all changes nothing.
+// value); what is not a number at all changes nothing. A read-only field
+// (setReadOnly) takes no step, no typing and no value from anyone: it refuses
+// the keys and arrows with a beep, and screen readers hear it as read-only.
 #pragma once
 
 #include <QAbstractSpinBox>
@@ -33,7 +35,8 @@ public:
     QString Text() const;
     void SetText(const QString& texto);
 
-    // Steps by +1 or -1, as the arrows do; stays put at the ends of the range.
+    // Steps by +1 or -1, as the arrows do; stays put at the ends of the range
+    // and when read-only.
     void Passo(int sentido);
     // The arrows and the context menu's steps: one step of 1 in the direction given.
     void stepBy(int passos) override;

@@ -35,6 +35,7 @@ private slots:
     void setaStepsOnPressAndRepeatsWhenHeld();
     void valorDoLeitorDeTela_data();
     void valorDoLeitorDeTela();
+    void somenteLeituraRecusaTudo();
 
 private:
     QWidget* janela_ = nullptr;
@@ -286,6 +287,38 @@ void TesteSpinEdit::valorDoLeitorDeTela()
     QCOMPARE(valor->currentValue().toInt(), TSpinEdit::LeInteiro(texto));
     QCOMPARE(acessivel->text(QAccessible::Value), texto);
     QCOMPARE(mudou.count(), texto == QLatin1String("20") ? 0 : 1);
+}
+
+// A read-only field keeps its text whoever tries: keys, arrows, typing,
+// pasting, and a screen reader's value or text; steps are refused with a beep.
+void TesteSpinEdit::somenteLeituraRecusaTudo()
+{
+    campo_->SetText(QStringLiteral("7"));
+    campo_->setReadOnly(true);
+    QSignalSpy mudou(campo_, &TSpinEdit::OnChange);
+    QSignalSpy recusou(campo_, &TSpinEdit::TeclaRecusada);
+
+    QTest::keyClick(campo_, Qt::Key_Up);
+    QTest::keyClick(campo_, Qt::Key_Down);
+    QTest::keyClicks(campo_, QStringLiteral("12"));
+    QApplication::clipboard()->setText(QStringLiteral("99"));
+    QTest::keyClick(campo_, Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(campo_, Qt::LeftButton, {}, campo_->Seta(+1).center());
+    QAccessibleInterface* acessivel = QAccessible::queryAccessibleInterface(campo_);
+    QVERIFY(acessivel && acessivel->valueInterface() && acessivel->editableTextInterface());
+    QVERIFY(acessivel->state().readOnly);
+    acessivel->valueInterface()->setCurrentValue(40);
+    acessivel->editableTextInterface()->replaceText(0, 1, QStringLiteral("8"));
+
+    QCOMPARE(campo_->Text(), QStringLiteral("7"));
+    QCOMPARE(mudou.count(), 0);
+    QCOMPARE(recusou.count(), 3);  // Up, Down and the up arrow
+
+    // Editable again, it steps as before.
+    campo_->setReadOnly(false);
+    QVERIFY(!acessivel->state().readOnly);
+    QTest::keyClick(campo_, Qt::Key_Up);
+    QCOMPARE(campo_->Text(), QStringLiteral("8"));
 }
 
 QTEST_MAIN(TesteSpinEdit)
