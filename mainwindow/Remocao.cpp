@@ -6,6 +6,7 @@
 #include "FacesCubo.h"
 #include "FuncoesCubo.h"
 #include "GestosVistas.h"
+#include "ModoExercicio.h"
 #include "TextosAnalise.h"
 #include "oglcamera.h"
 #include "ui_Remocao.h"
@@ -13,7 +14,9 @@
 #include <GL/gl.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QSignalBlocker>
 
 #include <array>
 #include <cstdint>
@@ -126,6 +129,8 @@ TFormRemocao::TFormRemocao(QWidget* parent)
     connect(ui->SpinAngulo, &TSpinEdit::OnChange, this, &TFormRemocao::SpinAnguloChange);
     connect(ui->GL1, &TOGLView::OnPaint, this, &TFormRemocao::GL1Paint);
     connect(ui->GL2, &TOGLView::OnPaint, this, &TFormRemocao::GL1Paint);
+
+    exercicio_ = new TModoExercicio(*this);
 }
 
 TFormRemocao::~TFormRemocao() = default;
@@ -172,13 +177,73 @@ void TFormRemocao::SelecionaNormalFace()
 {
     const Real48 d = ProdutoEscalar(normal_, visada_);
     visivel_ = FaceVisivel(d);
-    ui->StatusBar1->SetSimpleText(visivel_ ? kVisivel : kInvisivel);
-    QString dica = ContasDoVeredito(normal_, visada_, d);
-    if (FaceValida(faceDaAnalise_))
-        dica += QStringLiteral("\n\n") + TodasAsFaces(observadorAnalisado_, faceDaAnalise_);
-    ui->StatusBar1->setToolTip(dica);
+    if (!retemVeredito_) {
+        ui->StatusBar1->SetSimpleText(visivel_ ? kVisivel : kInvisivel);
+        QString dica = ContasDoVeredito(normal_, visada_, d);
+        if (FaceValida(faceDaAnalise_))
+            dica += QStringLiteral("\n\n") + TodasAsFaces(observadorAnalisado_, faceDaAnalise_);
+        ui->StatusBar1->setToolTip(dica);
+    }
     ui->GL1->Invalidate();
     ui->GL2->Invalidate();
+}
+
+TFormRemocao::TEstadoJanela TFormRemocao::EstadoJanela() const
+{
+    TEstadoJanela estado;
+    estado.x = ui->SpinX->Text();
+    estado.y = ui->SpinY->Text();
+    estado.z = ui->SpinZ->Text();
+    estado.angulo = ui->SpinAngulo->Text();
+    estado.face = ui->ComboFace->currentText();
+    estado.veredito = ui->StatusBar1->SimpleText();
+    estado.numeros = ui->StatusBar1->toolTip();
+    estado.normal = normal_;
+    estado.visada = visada_;
+    estado.faceAnalisada = faceAnalisada_;
+    estado.visivel = visivel_;
+    estado.faceDaAnalise = faceDaAnalise_;
+    estado.observadorAnalisado = observadorAnalisado_;
+    estado.posicao = {CameraObs->Position.X, CameraObs->Position.Y, CameraObs->Position.Z};
+    estado.rotacao = {CameraObs->Rotation.X, CameraObs->Rotation.Y, CameraObs->Rotation.Z};
+    estado.foco = QApplication::focusWidget();
+    return estado;
+}
+
+void TFormRemocao::RestauraEstado(const TEstadoJanela& estado)
+{
+    {
+        // The texts go back without running the handlers: what they worked
+        // out then is put back below, as it was, not worked out again.
+        const QSignalBlocker x(ui->SpinX), y(ui->SpinY), z(ui->SpinZ), angulo(ui->SpinAngulo), face(ui->ComboFace);
+        ui->SpinX->SetText(estado.x);
+        ui->SpinY->SetText(estado.y);
+        ui->SpinZ->SetText(estado.z);
+        ui->SpinAngulo->SetText(estado.angulo);
+        const int entrada = ui->ComboFace->findText(estado.face, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (entrada >= 0)
+            ui->ComboFace->SetItemIndex(entrada);
+        else
+            ui->ComboFace->setEditText(estado.face);
+    }
+    normal_ = estado.normal;
+    visada_ = estado.visada;
+    faceAnalisada_ = estado.faceAnalisada;
+    visivel_ = estado.visivel;
+    faceDaAnalise_ = estado.faceDaAnalise;
+    observadorAnalisado_ = estado.observadorAnalisado;
+    ui->StatusBar1->SetSimpleText(estado.veredito);
+    ui->StatusBar1->setToolTip(estado.numeros);
+    CameraObs->Position.X = estado.posicao[0];
+    CameraObs->Position.Y = estado.posicao[1];
+    CameraObs->Position.Z = estado.posicao[2];
+    CameraObs->Rotation.X = estado.rotacao[0];
+    CameraObs->Rotation.Y = estado.rotacao[1];
+    CameraObs->Rotation.Z = estado.rotacao[2];
+    ui->GL1->Invalidate();
+    ui->GL2->Invalidate();
+    if (estado.foco)
+        estado.foco->setFocus();
 }
 
 void TFormRemocao::ComboFaceChange(QObject* /*Sender*/)

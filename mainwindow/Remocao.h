@@ -16,6 +16,8 @@
 #include "geometria.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -25,6 +27,7 @@ namespace Ui {
 class FormRemocao;
 }
 class QAction;
+class TModoExercicio;
 class TOGLCamera;
 
 class TFormRemocao : public QMainWindow {
@@ -56,7 +59,31 @@ public:
     // works anywhere in the window. The window owns it from then on.
     void AdicionaComando(QAction* comando);
 
+    // The exercise mode (ModoExercicio.h): a student predicts each verdict.
+    TModoExercicio& Exercicio() const { return *exercicio_; }
+
 private:
+    // The exercise mode works the window from inside: it sets the fields and
+    // the face, holds the verdict back, covers the observer's view, and puts
+    // the window back as it was (EstadoJanela, RestauraEstado).
+    friend class TModoExercicio;
+
+    // All the window shows and has worked out, to be put back later exactly:
+    // the controls' texts, the analysis, the status bar, the observer camera.
+    struct TEstadoJanela {
+        QString x, y, z, angulo, face;  // the fields' and the list's texts
+        QString veredito, numeros;      // the status bar's text and tip
+        TVetor normal, visada;
+        bool faceAnalisada = false;
+        bool visivel = true;
+        int faceDaAnalise = -1;
+        std::array<std::int32_t, 3> observadorAnalisado{};
+        std::array<float, 3> posicao{}, rotacao{};  // the observer camera
+        QPointer<QWidget> foco;
+    };
+    TEstadoJanela EstadoJanela() const;
+    void RestauraEstado(const TEstadoJanela& estado);
+
     void FormCreate();
 
     // The change handlers, connected in the constructor once the controls
@@ -78,6 +105,10 @@ private:
     void DesenhaTriangulo(int face);
 
     std::unique_ptr<Ui::FormRemocao> ui;
+    TModoExercicio* exercicio_ = nullptr;
+    // While an exercise's question is open, the verdict and its numbers are
+    // worked out as ever but not shown.
+    bool retemVeredito_ = false;
     TOGLCamera* Camera1;
     TOGLCamera* CameraObs;
 

@@ -1,0 +1,472 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ModoExercicio.h"
+
+#include "ConjuntoExercicios.h"
+#include "FacesCubo.h"
+#include "TextosAnalise.h"
+#include "anuncio.h"
+#include "ui_Remocao.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+#include <variant>
+
+namespace {
+
+// The band the mode's controls live in: between the field row and the status
+// bar, where the window has nothing else.
+constexpr QRect kLugarDoPainel{0, 362, 612, 28};
+
+// A label that shows what fits of its text, ending in "…"; the whole text is
+// its tip and what screen readers read.
+class TRotuloElidido : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void PoeTexto(const QString& texto)
+    {
+        completo_ = texto;
+        setToolTip(texto);
+        setAccessibleName(texto);
+        setText(texto);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter pintor(this);
+        const QRect area = contentsRect();
+        pintor.drawText(area, Qt::AlignVCenter | Qt::AlignLeft,
+                        fontMetrics().elidedText(completo_, Qt::ElideRight, area.width()));
+    }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+private:
+    QString completo_;
+};
+
+// Where the student types the dot product: a whole number, so the keys take
+// digits and signs only; anything else is refused with a beep, as the
+// observer fields refuse it. Enter answers.
+class TCampoResposta : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* tecla) override
+    {
+        const QString texto = tecla->text();
+        const bool imprimivel = !texto.isEmpty() && texto.front().isPrint()
+                                && !(tecla->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+        if (imprimivel) {
+            for (const QChar c : texto) {
+                if (!(c >= u'0' && c <= u'9') && c != u'+' && c != u'-') {
+                    QApplication::beep();
+                    tecla->accept();
+                    return;
+                }
+            }
+        }
+        QLineEdit::keyPressEvent(tecla);
+    }
+};
+
+QString NomeDaFace(int face)
+{
+    return QString::fromUtf8(kFacesCubo[face].nome);
+}
+
+QString Observador(const TRodada& r)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(r.x).arg(r.y).arg(r.z);
+}
+
+// "2", "2 e 5", "2, 5 e 9"
+QString Lista(const std::vector<int>& numeros)
+{
+    QStringList partes;
+    for (const int n : numeros)
+        partes << QString::number(n);
+    if (partes.size() <= 1)
+        return partes.join(QString());
+    const QString ultimo = partes.takeLast();
+    return QStringLiteral("%1 e %2").arg(partes.join(QStringLiteral(", ")), ultimo);
+}
+
+}  // namespace
+
+TModoExercicio::TModoExercicio(TFormRemocao& janela)
+    : QObject(&janela), janela_(janela)
+{
+    alterna_ = new QAction(QStringLiteral("Exercício…"), this);
+    alterna_->setObjectName(QStringLiteral("AcaoExercicio"));
+    alterna_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(alterna_, &QAction::triggered, this, &TModoExercicio::Alterna);
+    janela_.AdicionaComando(alterna_);
+
+    // The answers' keys work anywhere in the window, only while they mean something.
+    const auto acao = [this](const char* nome, const QList<QKeySequence>& teclas, auto&& faz) {
+        auto* comando = new QAction(&janela_);
+        comando->setObjectName(QLatin1String(nome));
+        comando->setShortcuts(teclas);
+        comando->setShortcutContext(Qt::WindowShortcut);
+        comando->setEnabled(false);
+        connect(comando, &QAction::triggered, this, faz);
+        janela_.addAction(comando);
+        return comando;
+    };
+    visivel_ = acao("AcaoVisivel", {QKeySequence(Qt::Key_V)}, [this] { RespondeVisivel(true); });
+    invisivel_ = acao("AcaoInvisivel", {QKeySequence(Qt::Key_I)}, [this] { RespondeVisivel(false); });
+    proxima_ = acao("AcaoProxima", {QKeySequence(Qt::Key_N), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+                    [this] { Avanca(); });
+    sai_ = acao("AcaoSairDoExercicio", {QKeySequence(Qt::Key_Escape)}, [this] { Sai(); });
+
+    CriaPainel();
+}
+
+void TModoExercicio::CriaPainel()
+{
+    Ui::FormRemocao& ui = *janela_.ui;
+    painel_ = new QWidget(janela_.centralWidget());
+    painel_->setObjectName(QStringLiteral("PainelExercicio"));
+    painel_->setAccessibleName(QStringLiteral("Exercício"));
+    painel_->setGeometry(kLugarDoPainel);
+    auto* linha = new QHBoxLayout(painel_);
+    linha->setContentsMargins(5, 2, 5, 2);
+    linha->setSpacing(6);
+
+    rodada_ = new QLabel(painel_);
+    rodada_->setObjectName(QStringLiteral("RotuloRodada"));
+    linha_ = new TRotuloElidido(painel_);
+    linha_->setObjectName(QStringLiteral("RotuloResultado"));
+    linha_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    botaoVisivel_ = new QPushButton(QStringLiteral("Visível (V)"), painel_);
+    botaoVisivel_->setObjectName(QStringLiteral("BotaoVisivel"));
+    botaoInvisivel_ = new QPushButton(QStringLiteral("Invisível (I)"), painel_);
+    botaoInvisivel_->setObjectName(QStringLiteral("BotaoInvisivel"));
+    rotuloResposta_ = new QLabel(QStringLiteral("N·V ="), painel_);
+    resposta_ = new TCampoResposta(painel_);
+    resposta_->setObjectName(QStringLiteral("CampoResposta"));
+    resposta_->setAccessibleName(QStringLiteral("Resposta: N·V"));
+    resposta_->setFixedWidth(90);
+    rotuloResposta_->setBuddy(resposta_);
+    botaoResponde_ = new QPushButton(QStringLiteral("Responder"), painel_);
+    botaoResponde_->setObjectName(QStringLiteral("BotaoResponder"));
+    botaoProxima_ = new QPushButton(painel_);
+    botaoProxima_->setObjectName(QStringLiteral("BotaoProxima"));
+    placar_ = new QLabel(painel_);
+    placar_->setObjectName(QStringLiteral("RotuloPlacar"));
+    for (QPushButton* botao : {botaoVisivel_, botaoInvisivel_, botaoResponde_, botaoProxima_})
+        botao->setAutoDefault(false);
+
+    linha->addWidget(rodada_);
+    linha->addWidget(linha_, 1);
+    linha->addWidget(botaoVisivel_);
+    linha->addWidget(botaoInvisivel_);
+    linha->addWidget(rotuloResposta_);
+    linha->addWidget(resposta_);
+    linha->addWidget(botaoResponde_);
+    linha->addWidget(botaoProxima_);
+    linha->addWidget(placar_);
+
+    connect(botaoVisivel_, &QPushButton::clicked, this, [this] { RespondeVisivel(true); });
+    connect(botaoInvisivel_, &QPushButton::clicked, this, [this] { RespondeVisivel(false); });
+    connect(botaoResponde_, &QPushButton::clicked, this, &TModoExercicio::RespondeProduto);
+    connect(resposta_, &QLineEdit::returnPressed, this, &TModoExercicio::RespondeProduto);
+    connect(botaoProxima_, &QPushButton::clicked, this, &TModoExercicio::Avanca);
+    anuncio_ = new TAnuncio(painel_);
+    painel_->hide();
+
+    // Over the observer's view while a question is open: it would show the answer.
+    capa_ = new QLabel(janela_.centralWidget());
+    capa_->setObjectName(QStringLiteral("CapaObservador"));
+    capa_->setGeometry(ui.GL2->geometry());
+    capa_->setAlignment(Qt::AlignCenter);
+    capa_->setWordWrap(true);
+    capa_->setAutoFillBackground(true);
+    QPalette cores = capa_->palette();
+    cores.setColor(QPalette::Window, Qt::black);
+    cores.setColor(QPalette::WindowText, Qt::white);
+    capa_->setPalette(cores);
+    capa_->setText(QStringLiteral("O que o observador vê aparece\ndepois da sua resposta."));
+    capa_->setAccessibleName(QStringLiteral("Visão do Observador, coberta até a resposta"));
+    capa_->hide();
+}
+
+void TModoExercicio::Alterna()
+{
+    if (ativo_) {
+        Sai();
+        return;
+    }
+    QMessageBox escolha(QMessageBox::Question, QStringLiteral("Exercício"),
+                        QStringLiteral("Em cada rodada o programa põe o observador e escolhe a face; "
+                                       "você diz se a face é visível (ou quanto vale N·V) antes de ver."),
+                        QMessageBox::Cancel, &janela_);
+    QPushButton* aleatorio = escolha.addButton(QStringLiteral("Rodadas aleatórias"), QMessageBox::AcceptRole);
+    QPushButton* arquivo = escolha.addButton(QStringLiteral("Abrir um conjunto…"), QMessageBox::ActionRole);
+    escolha.setDefaultButton(aleatorio);
+    escolha.exec();
+    if (escolha.clickedButton() == aleatorio) {
+        ComecaAleatorio();
+    } else if (escolha.clickedButton() == arquivo) {
+        const QString caminho = QFileDialog::getOpenFileName(
+            &janela_, QStringLiteral("Abrir um conjunto de exercícios"), QString(),
+            QStringLiteral("Conjuntos de exercícios (*.txt);;Todos os arquivos (*)"));
+        if (!caminho.isEmpty())
+            ComecaComArquivo(caminho);
+    }
+}
+
+void TModoExercicio::ComecaAleatorio()
+{
+    Comeca(RodadasAleatorias(kRodadasAleatorias, QRandomGenerator::global()->generate()), QString());
+}
+
+bool TModoExercicio::ComecaComArquivo(const QString& caminho)
+{
+    auto lido = LeConjunto(caminho);
+    if (const QString* erro = std::get_if<QString>(&lido)) {
+        Avisa(QStringLiteral("Conjunto de exercícios recusado"), *erro);
+        return false;
+    }
+    TConjunto& conjunto = std::get<TConjunto>(lido);
+    Comeca(std::move(conjunto.rodadas), conjunto.arquivo);
+    return true;
+}
+
+void TModoExercicio::Comeca(std::vector<TRodada> rodadas, const QString& arquivo)
+{
+    if (rodadas.empty())
+        return;
+    if (!ativo_) {
+        antes_ = janela_.EstadoJanela();
+        ativo_ = true;
+        Trava(true);
+        painel_->show();
+        painel_->raise();
+        alterna_->setText(QStringLiteral("Sair do exercício"));
+        sai_->setEnabled(true);
+    }
+    rodadas_ = std::move(rodadas);
+    arquivo_ = arquivo;
+    atual_ = 0;
+    respondidas_ = certas_ = 0;
+    erradas_.clear();
+    Pergunta();
+}
+
+void TModoExercicio::Sai()
+{
+    if (!ativo_)
+        return;
+    ativo_ = false;
+    for (QAction* comando : {visivel_, invisivel_, proxima_, sai_})
+        comando->setEnabled(false);
+    alterna_->setText(QStringLiteral("Exercício…"));
+    painel_->hide();
+    capa_->hide();
+    Trava(false);
+    janela_.retemVeredito_ = false;
+    janela_.RestauraEstado(*antes_);
+    antes_.reset();
+    emit Mudou();
+}
+
+QString TModoExercicio::UsaRegistro(const QString& caminho)
+{
+    const QString erro = registro_.Abre(caminho);
+    comRegistro_ = erro.isEmpty();
+    if (!comRegistro_)
+        Avisa(QStringLiteral("Registro das respostas"), erro);
+    return erro;
+}
+
+void TModoExercicio::Trava(bool travada)
+{
+    Ui::FormRemocao& ui = *janela_.ui;
+    for (TSpinEdit* campo : {ui.SpinX, ui.SpinY, ui.SpinZ, ui.SpinAngulo})
+        campo->setReadOnly(travada);
+    ui.ComboFace->setEnabled(!travada);
+}
+
+void TModoExercicio::Pergunta()
+{
+    Ui::FormRemocao& ui = *janela_.ui;
+    const TRodada& r = rodadas_[atual_];
+    fase_ = TFase::Pergunta;
+    // The round's observer and face reach the window as typing them would:
+    // the camera, the triangle and the analysis follow; only the verdict waits.
+    janela_.retemVeredito_ = true;
+    ui.SpinX->SetText(QString::number(r.x));
+    ui.SpinY->SetText(QString::number(r.y));
+    ui.SpinZ->SetText(QString::number(r.z));
+    if (r.angulo)
+        ui.SpinAngulo->SetText(QString::number(*r.angulo));
+    ui.ComboFace->SetItemIndex(r.face);
+    janela_.VerificaFaceAnalisada();
+
+    const QString pergunta = r.tipo == TTipoPergunta::Visivel
+        ? QStringLiteral("Rodada %1 de %2: do observador em %3, a %4 é visível?")
+        : QStringLiteral("Rodada %1 de %2: do observador em %3, quanto vale N·V da %4?");
+    ui.StatusBar1->SetSimpleText(
+        pergunta.arg(atual_ + 1).arg(rodadas_.size()).arg(Observador(r), NomeDaFace(r.face)));
+    ui.StatusBar1->setToolTip(QStringLiteral("Responda primeiro: a normal, a visada e o produto escalar\n"
+                                             "aparecem com a resposta."));
+    capa_->setGeometry(ui.GL2->geometry());
+    capa_->show();
+    capa_->raise();
+    resposta_->clear();
+    static_cast<TRotuloElidido*>(linha_)->PoeTexto(
+        r.tipo == TTipoPergunta::Visivel ? QStringLiteral("Visível (V) ou invisível (I)?")
+                                         : QStringLiteral("Digite N·V e tecle Enter."));
+    MostraFase();
+}
+
+void TModoExercicio::RespondeVisivel(bool visivel)
+{
+    if (!ativo_ || fase_ != TFase::Pergunta || rodadas_[atual_].tipo != TTipoPergunta::Visivel)
+        return;
+    Responde(visivel ? QStringLiteral("V") : QStringLiteral("I"));
+}
+
+void TModoExercicio::RespondeProduto()
+{
+    if (!ativo_ || fase_ != TFase::Pergunta || rodadas_[atual_].tipo != TTipoPergunta::Produto)
+        return;
+    if (!AvaliaResposta(rodadas_[atual_], resposta_->text())) {
+        // Not a whole number: refused, and the round goes on.
+        QApplication::beep();
+        const QString aviso = QStringLiteral("N·V é um número inteiro: digite os algarismos, com o sinal se for negativo.");
+        static_cast<TRotuloElidido*>(linha_)->PoeTexto(aviso);
+        anuncio_->Anuncia(aviso);
+        resposta_->setFocus();
+        return;
+    }
+    Responde(resposta_->text().trimmed());
+}
+
+void TModoExercicio::Responde(const QString& resposta)
+{
+    const TRodada& r = rodadas_[atual_];
+    const TResposta certa = RespostaCerta(r);
+    const bool acertou = AvaliaResposta(r, resposta).value_or(false);
+    ++respondidas_;
+    certas_ += acertou;
+    if (!acertou)
+        erradas_.push_back(int(atual_) + 1);
+
+    // The reveal: the verdict and its numbers, as the window shows them outside the mode.
+    fase_ = TFase::Revelada;
+    janela_.retemVeredito_ = false;
+    janela_.SelecionaNormalFace();
+    capa_->hide();
+
+    const QString conta = QStringLiteral("N·V = %1 = %2")
+                              .arg(SomaTermoATermo(janela_.Normal(), janela_.Visada()), NumeroInteiro(certa.produto));
+    const QString face = certa.visivel ? QStringLiteral("a face é visível") : QStringLiteral("a face é invisível");
+    const QString sinal = certa.visivel ? QStringLiteral("≥ 0") : QStringLiteral("< 0");
+    QString resultado;
+    if (r.tipo == TTipoPergunta::Visivel)
+        resultado = acertou ? QStringLiteral("Certo! %1 %2: %3.").arg(conta, sinal, face)
+                            : QStringLiteral("Errado: %1, pois %2 %3.").arg(face, conta, sinal);
+    else
+        resultado = acertou ? QStringLiteral("Certo! %1.").arg(conta)
+                            : QStringLiteral("Errado: %1, não %2.").arg(conta, resposta);
+    static_cast<TRotuloElidido*>(linha_)->PoeTexto(resultado);
+    MostraFase();
+    anuncio_->Anuncia(QStringLiteral("%1 %2.").arg(resultado, placar_->text()));
+
+    if (comRegistro_) {
+        const QString erro = registro_.Acrescenta(TLinhaRegistro{QDateTime::currentDateTime(), arquivo_, r.linha, r,
+                                                                 janela_.ui->SpinAngulo->Value(), resposta, acertou});
+        if (!erro.isEmpty()) {
+            // The set goes on; what was written stays as it was.
+            comRegistro_ = false;
+            Avisa(QStringLiteral("Registro das respostas"),
+                  erro + QStringLiteral("\nAs próximas respostas deste exercício não serão registradas."));
+        }
+    }
+    emit Mudou();
+}
+
+void TModoExercicio::Avanca()
+{
+    if (!ativo_)
+        return;
+    if (fase_ == TFase::Fim) {
+        ComecaAleatorio();
+    } else if (fase_ == TFase::Revelada) {
+        if (++atual_ < rodadas_.size())
+            Pergunta();
+        else
+            Resume();
+    }
+    emit Mudou();
+}
+
+void TModoExercicio::Resume()
+{
+    fase_ = TFase::Fim;
+    QString resumo = QStringLiteral("Fim: %1 de %2 certas.").arg(certas_).arg(respondidas_);
+    resumo += erradas_.empty() ? QStringLiteral(" Nenhuma errada!")
+              : erradas_.size() == 1 ? QStringLiteral(" Errada: a rodada %1.").arg(Lista(erradas_))
+                                     : QStringLiteral(" Erradas: as rodadas %1.").arg(Lista(erradas_));
+    static_cast<TRotuloElidido*>(linha_)->PoeTexto(resumo);
+    MostraFase();
+    anuncio_->Anuncia(resumo + QStringLiteral(" N começa outro conjunto aleatório; Esc volta à janela."));
+}
+
+void TModoExercicio::MostraFase()
+{
+    const bool pergunta = fase_ == TFase::Pergunta;
+    const bool visivel = pergunta && rodadas_[atual_].tipo == TTipoPergunta::Visivel;
+    const bool produto = pergunta && !visivel;
+    botaoVisivel_->setVisible(visivel);
+    botaoInvisivel_->setVisible(visivel);
+    rotuloResposta_->setVisible(produto);
+    resposta_->setVisible(produto);
+    botaoResponde_->setVisible(produto);
+    botaoProxima_->setVisible(!pergunta);
+    visivel_->setEnabled(visivel);
+    invisivel_->setEnabled(visivel);
+    proxima_->setEnabled(!pergunta);
+
+    rodada_->setText(fase_ == TFase::Fim ? QStringLiteral("Fim")
+                                         : QStringLiteral("%1/%2").arg(atual_ + 1).arg(rodadas_.size()));
+    rodada_->setAccessibleName(fase_ == TFase::Fim ? QStringLiteral("Fim do conjunto")
+                                                   : QStringLiteral("Rodada %1 de %2").arg(atual_ + 1).arg(rodadas_.size()));
+    placar_->setText(QStringLiteral("%1 de %2 certas").arg(certas_).arg(respondidas_));
+    const bool ultima = atual_ + 1 >= rodadas_.size();
+    botaoProxima_->setText(fase_ == TFase::Fim ? QStringLiteral("Outro conjunto (N)")
+                           : ultima            ? QStringLiteral("Resumo (N)")
+                                               : QStringLiteral("Próxima (N)"));
+    if (visivel)
+        botaoVisivel_->setFocus();
+    else if (produto)
+        resposta_->setFocus();
+    else
+        botaoProxima_->setFocus();
+}
+
+void TModoExercicio::Avisa(const QString& titulo, const QString& mensagem)
+{
+    // Said at once, without stopping anything: the set goes on behind it.
+    auto* aviso = new QMessageBox(QMessageBox::Warning, titulo, mensagem, QMessageBox::Ok, &janela_);
+    aviso->setObjectName(QStringLiteral("AvisoExercicio"));
+    aviso->setAttribute(Qt::WA_DeleteOnClose);
+    aviso->setModal(false);
+    aviso->show();
+}

@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ModoExercicio: the student predicts each verdict before seeing it.
+//
+// A round sets the observer fields and the face (and the scene angle when a
+// teacher's set gives one), covers the observer's view, holds back the
+// verdict and its numbers, and asks in the status bar. The fields and the
+// face list cannot be edited meanwhile, and the views' gestures do nothing.
+// The student answers "visível?" with V or I (or the two buttons) and "N·V"
+// by typing the dot product and Enter. The reveal uncovers the view, shows
+// the verdict and its numbers as ever, and a line saying "Certo!" or
+// "Errado: ..." with the right answer worked out term by term; Enter or N goes
+// on. The score stays in view; after the last round a summary offers another
+// random set. Esc, Ctrl+E or the context menu leave the mode, and the window
+// is then exactly as it was before it began. The mode's controls live in a
+// band between the fields and the status bar, shown only in the mode; the
+// question, the result and the score are announced to screen readers.
+// Answers can be appended to a results file (RegistroRespostas).
+#pragma once
+
+#include "Remocao.h"
+#include "RegistroRespostas.h"
+#include "Rodadas.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class TAnuncio;
+
+class TModoExercicio : public QObject {
+    Q_OBJECT
+public:
+    // How many rounds a random set has.
+    static constexpr int kRodadasAleatorias = 10;
+
+    explicit TModoExercicio(TFormRemocao& janela);
+
+    bool Ativo() const { return ativo_; }
+
+    // Asks how to start (random rounds or a teacher's file), or leaves the
+    // mode when it is on: what Ctrl+E and the context menu do.
+    void Alterna();
+    // A new random set.
+    void ComecaAleatorio();
+    // A teacher's set from a file. A set that cannot be read is refused with
+    // one message (file, line, what is wrong) and the mode does not begin.
+    bool ComecaComArquivo(const QString& caminho);
+    // The given rounds, from the named file (empty for random rounds).
+    void Comeca(std::vector<TRodada> rodadas, const QString& arquivo);
+    // Leaves the mode: the window goes back to what it was.
+    void Sai();
+
+    // Appends every answer to this results file from now on; a message
+    // (also shown) when it cannot be opened.
+    QString UsaRegistro(const QString& caminho);
+
+    // Where the set stands: rounds answered and answered right.
+    int Respondidas() const { return respondidas_; }
+    int Certas() const { return certas_; }
+
+signals:
+    // The mode began, asked, revealed, summed up or ended: something to see.
+    void Mudou();
+
+private:
+    enum class TFase { Pergunta, Revelada, Fim };
+
+    void CriaPainel();
+    void Pergunta();
+    void Responde(const QString& resposta);
+    void RespondeVisivel(bool visivel);
+    void RespondeProduto();
+    void Avanca();
+    void Resume();
+    void MostraFase();
+    void Trava(bool travada);
+    void Avisa(const QString& titulo, const QString& mensagem);
+
+    TFormRemocao& janela_;
+    bool ativo_ = false;
+    TFase fase_ = TFase::Pergunta;
+    std::optional<TFormRemocao::TEstadoJanela> antes_;
+
+    QString arquivo_;
+    std::vector<TRodada> rodadas_;
+    std::size_t atual_ = 0;
+    int respondidas_ = 0;
+    int certas_ = 0;
+    std::vector<int> erradas_;  // the rounds answered wrong, counted from 1
+    TRegistroRespostas registro_;
+    bool comRegistro_ = false;
+
+    QAction* alterna_ = nullptr;
+    QAction* visivel_ = nullptr;
+    QAction* invisivel_ = nullptr;
+    QAction* proxima_ = nullptr;
+    QAction* sai_ = nullptr;
+
+    QWidget* painel_ = nullptr;
+    QLabel* rodada_ = nullptr;
+    QLabel* linha_ = nullptr;
+    QPushButton* botaoVisivel_ = nullptr;
+    QPushButton* botaoInvisivel_ = nullptr;
+    QLabel* rotuloResposta_ = nullptr;
+    QLineEdit* resposta_ = nullptr;
+    QPushButton* botaoResponde_ = nullptr;
+    QPushButton* botaoProxima_ = nullptr;
+    QLabel* placar_ = nullptr;
+    QLabel* capa_ = nullptr;
+    TAnuncio* anuncio_ = nullptr;
+};
