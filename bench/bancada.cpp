@@ -4,7 +4,7 @@
 // them (A B A B ...) so that drift of the machine falls on both alike, and
 // prints a table of medians and ratios; its last line is one JSON object.
 //
-//   bancada [--curto] [--apenas partida,quadro,memoria,instrucoes,latencia,seguidas,arrasto]
+//   bancada [--curto] [--apenas partida,quadro,memoria,instrucoes,latencia,seguidas,arrasto,conjunto]
 //
 // --curto is a quick smoke run: few repetitions, figures not meant to be quoted.
 // --apenas measures only the parts named (while working on one of them).
@@ -68,6 +68,7 @@ TExecucao Executa(const QString& programa, const QStringList& argumentos, const 
 const QString kPrograma = QStringLiteral("bancada-programa");
 const QString kBase = QStringLiteral("bancada-base");
 const QString kBaseTexto = QStringLiteral("bancada-base-texto");
+const QString kConjunto = QStringLiteral("bancada-conjunto");
 
 // Instructions per frame under callgrind, counted between the measurer's zero and dump.
 double InstrucoesPorQuadro(const QString& programa, int quadros)
@@ -226,6 +227,15 @@ int main(int argc, char* argv[])
         vereditosArrasto += Valor(e.figuras, "vereditos_errados");
     }
 
+    // A teacher's set of 10,000 lines, loaded from its file as the exercise mode loads it.
+    const int linhasConjunto = 10000;
+    const int cargasConjunto = curto ? 3 : 51;
+    std::fprintf(stderr, "bancada: a teacher's set of %d lines, loaded %d times\n", linhasConjunto, cargasConjunto);
+    const TExecucao conjunto = mede("conjunto") ? executa(kConjunto, {QString::number(linhasConjunto),
+                                                                       QString::number(cargasConjunto)})
+                                                : TExecucao();
+    const TFiguras& cj = conjunto.figuras;
+
     auto mediana = [&](const char* chave, const QString& programa) {
         return Mediana(amostras[QString::fromLatin1(chave) + '/' + programa]);
     };
@@ -284,6 +294,9 @@ int main(int argc, char* argv[])
     linha("  keystrokes at the same cadence, p99 (ms)", arrastoTeclaP99, arrastoPisoP99, "%.3f");
     linha("  drag against keystrokes, p50 (ms)", arrasto, arrastoTecla, "%.3f");
     linha("  drag against keystrokes, p99 (ms)", arrastoP99, arrastoTeclaP99, "%.3f");
+    std::printf("%-44s %14.3f %14s\n", "teacher's set, 10000 lines: load p50 (ms)", Valor(cj, "conjunto_mediana_ms"), "-");
+    std::printf("%-44s %14.3f %14s\n", "  its slowest load (ms)", Valor(cj, "conjunto_max_ms"), "-");
+    std::printf("%-44s %14.3f %14s\n", "  the process's first load (ms)", Valor(cj, "conjunto_primeira_ms"), "-");
     std::printf("%-44s %14.0f\n", "wrong verdicts seen while measuring", vereditosErrados);
 
     // Figures a run did not measure are null, not zero.
@@ -344,6 +357,10 @@ int main(int argc, char* argv[])
         {"drag_p50_ratio", j(Razao(arrasto, arrastoPiso))},
         {"drag_p99_ratio", j(Razao(arrastoP99, arrastoPisoP99))},
         {"drag_vs_keystroke_p99_ratio", j(Razao(arrastoP99, arrastoTeclaP99))},
+        {"set_lines", j(Valor(cj, "conjunto_linhas"))},
+        {"set_load_p50_ms", j(Valor(cj, "conjunto_mediana_ms"))},
+        {"set_load_max_ms", j(Valor(cj, "conjunto_max_ms"))},
+        {"set_load_first_ms", j(Valor(cj, "conjunto_primeira_ms"))},
         {"wrong_verdicts", vereditosErrados},
         {"failed_runs", falhou},
     };

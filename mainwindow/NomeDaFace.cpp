@@ -6,10 +6,7 @@
 
 #include <QString>
 
-namespace {
-
-// Letters without their accents, folded to one case, words single-spaced.
-QString Dobrado(QStringView texto)
+QString TextoDobrado(QStringView texto)
 {
     const QString decomposto = texto.toString().normalized(QString::NormalizationForm_KD);
     QString semAcentos;
@@ -20,15 +17,13 @@ QString Dobrado(QStringView texto)
     return semAcentos.toCaseFolded().simplified();
 }
 
-}  // namespace
-
 int FacePeloNome(QStringView nome)
 {
-    const QString procurado = Dobrado(nome);
+    const QString procurado = TextoDobrado(nome);
     if (procurado.isEmpty())
         return -1;
     for (int i = 0; i < kNumeroFaces; ++i) {
-        const QString entrada = Dobrado(QString::fromUtf8(kFacesCubo[i].nome));
+        const QString entrada = TextoDobrado(QString::fromUtf8(kFacesCubo[i].nome));
         // The entry is "Face" and the colour: either names the face.
         const QString cor = entrada.section(u' ', 1);
         if (procurado == entrada || procurado == cor)

@@ -8,5 +8,12 @@
 
 #include <QStringView>
 
+class QString;
+
 // The face's row in the face table (FacesCubo.h), or -1 when the text names none.
 int FacePeloNome(QStringView nome);
+
+// A text as names are compared here: letters without their accents, folded to
+// one case, words single-spaced ("  Visível " and "visivel" fold alike). Other
+// words people write in those files (the kind of a question) are read with it.
+QString TextoDobrado(QStringView texto);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spinedit.h"
 
+#include "leinteiro.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -196,26 +198,7 @@ TSpinEdit::TSpinEdit(QWidget* parent)
 
 int TSpinEdit::LeInteiro(const QString& texto)
 {
-    qsizetype i = 0;
-    bool negativo = false;
-    if (i < texto.size() && (texto[i] == u'+' || texto[i] == u'-')) {
-        negativo = texto[i] == u'-';
-        ++i;
-    }
-    if (i == texto.size())
-        return 0;
-    // The magnitude may reach 2^31 only when negative.
-    const std::int64_t limite = std::int64_t{std::numeric_limits<int>::max()} + (negativo ? 1 : 0);
-    std::int64_t magnitude = 0;
-    for (; i < texto.size(); ++i) {
-        const char16_t c = texto[i].unicode();
-        if (c < u'0' || c > u'9')
-            return 0;
-        magnitude = magnitude * 10 + (c - u'0');
-        if (magnitude > limite)
-            return 0;
-    }
-    return static_cast<int>(negativo ? -magnitude : magnitude);
+    return LeInteiro32(texto).value_or(0);
 }
 
 bool TSpinEdit::ValorLimitado(double valor, int& inteiro)

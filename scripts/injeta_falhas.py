@@ -41,10 +41,10 @@ DICIONARIO = f"-dict={RAIZ}/fuzz/leinteiro.dict"
 
 # (what the fault is, file, text replaced, replacement, how it should be caught)
 FALHAS = [
-    ("LeInteiro: -2147483648 no longer fits", "platform/spinedit.cpp",
-     "+ (negativo ? 1 : 0);", "+ (negativo ? 0 : 0);", fuzz("fuzz_leinteiro", DICIONARIO)),
-    ("LeInteiro: digits of any script count", "platform/spinedit.cpp",
-     "if (c < u'0' || c > u'9')", "if (!texto[i].isDigit())", fuzz("fuzz_leinteiro", DICIONARIO)),
+    ("LeInteiro: -2147483648 no longer fits", "platform/leinteiro.cpp",
+     "0 - std::uint64_t(minimo))", "0 - std::uint64_t(minimo) - 1)", fuzz("fuzz_leinteiro", DICIONARIO)),
+    ("LeInteiro: digits of any script count", "platform/leinteiro.cpp",
+     "return c.unicode() >= u'0' && c.unicode() <= u'9';", "return c.isDigit();", fuzz("fuzz_leinteiro", DICIONARIO)),
     ("Real48: halfway rounds down", "geometry/real48.cpp",
      "if (escalado - inteiro >= 0.5L)", "if (escalado - inteiro > 0.5L)", fuzz("fuzz_real48")),
     ("Real48: overflow one binade late", "geometry/real48.cpp",

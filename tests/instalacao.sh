@@ -7,7 +7,8 @@
 # description, and that the freedesktop validators accept the files; and that
 # the manual page, the copyright file and the changelog are where Debian
 # wants them, compressed as Debian compresses, the page naming every option
-# the program's --help lists.
+# the program's --help lists; and that the example set of exercises is among
+# the package's examples, as UTF-8 text.
 #
 #   instalacao.sh <build folder> <application id> <version> <release date>
 #
@@ -84,6 +85,12 @@ doc=$usr/share/doc/$programa
 pagina=$usr/share/man/man1/$programa.1.gz
 comprimido "$doc/changelog.gz"
 [ -s "$doc/copyright" ] || falha "not installed: ${doc#"$raiz"}/copyright"
+exemplo=$doc/examples/exercicios.txt
+if [ -s "$exemplo" ]; then
+    iconv -f UTF-8 -t UTF-8 "$exemplo" >/dev/null 2>&1 || falha "${exemplo#"$raiz"} is not UTF-8 text"
+else
+    falha "not installed: ${exemplo#"$raiz"}"
+fi
 head -n1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     || falha "the copyright file is not in Debian's machine-readable format"
 if comprimido "$pagina"; then

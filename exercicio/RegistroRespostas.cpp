@@ -1,0 +1,210 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RegistroRespostas.h"
+
+#include "ErroDoSistema.h"
+#include "FacesCubo.h"
+#include "leinteiro.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A field of free text as CSV writes it: quoted, quotes doubled, when it holds
+// a comma, a quote or a line break. One that a spreadsheet would take for a
+// formula (Calc computes "=1+1.txt" on import even when it is quoted) gets an
+// apostrophe before it, and shows as the text it is.
+QString Campo(const QString& texto)
+{
+    const bool formula = !texto.isEmpty() && QStringView(u"=+-@\t\r").contains(texto[0]) && !TemFormaDeInteiro(texto);
+    const QString valor = formula ? u'\'' + texto : texto;
+    if (!valor.contains(u',') && !valor.contains(u'"') && !valor.contains(u'\n') && !valor.contains(u'\r'))
+        return valor;
+    QString citado = valor;
+    citado.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + citado + u'"';
+}
+
+// ISO 8601 to the second, with the offset from UTC always written out.
+QString Iso8601(const QDateTime& quando)
+{
+    if (!quando.isValid())
+        return {};
+    const int deslocamento = quando.offsetFromUtc();
+    const int minutos = std::abs(deslocamento) / 60;
+    return quando.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))
+        + (deslocamento < 0 ? u'-' : u'+')
+        + QStringLiteral("%1:%2").arg(minutos / 60, 2, 10, QLatin1Char('0')).arg(minutos % 60, 2, 10, QLatin1Char('0'));
+}
+
+// Whether errno value erro from fsync only says that the file cannot be
+// synced (a pipe, a terminal, a device), not that its data did not reach it.
+bool NadaASincronizar(int erro)
+{
+    return erro == EINVAL || erro == EROFS || erro == ENOTSUP;
+}
+
+}  // namespace
+
+QByteArray TRegistroRespostas::Cabecalho()
+{
+    return QByteArrayLiteral("Quando,Arquivo,Linha,X,Y,Z,Face,Ângulo,Tipo,Resposta certa,Resposta do aluno,"
+                             "Resultado\n");
+}
+
+QByteArray TRegistroRespostas::LinhaCsv(const TLinhaRegistro& linha)
+{
+    const TRodada& r = linha.rodada;
+    const TResposta certa = RespostaCerta(r);
+    const QStringList campos{
+        Iso8601(linha.quando),
+        Campo(linha.arquivo),
+        linha.linhaDoArquivo > 0 ? QString::number(linha.linhaDoArquivo) : QString(),
+        QString::number(r.x),
+        QString::number(r.y),
+        QString::number(r.z),
+        Campo(QString::fromUtf8(kFacesCubo[r.face].nome)),
+        QString::number(linha.angulo),
+        NomeDoTipo(r.tipo),
+        RespostaComoTexto(r, certa),
+        Campo(linha.resposta),
+        linha.certa ? QStringLiteral("certa") : QStringLiteral("errada"),
+    };
+    return (campos.join(u',') + u'\n').toUtf8();
+}
+
+TRegistroRespostas::~TRegistroRespostas()
+{
+    Fecha();
+}
+
+void TRegistroRespostas::Fecha()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    caminho_.clear();
+    quebraPendente_ = false;
+}
+
+QString TRegistroRespostas::Abre(const QString& caminho)
+{
+    Fecha();
+    if (caminho.isEmpty())
+        return QStringLiteral("nenhum arquivo de registro de respostas foi indicado");
+    const QByteArray nome = QFile::encodeName(caminho);
+    auto falha = [&](int erro) {
+        return QStringLiteral("%1: o registro de respostas não pode ser aberto para escrita: %2")
+            .arg(caminho, DescreveErro(erro));
+    };
+
+    // Created here, or there already: only a new file is given its header unasked.
+    bool novo = true;
+    int fd = ::open(nome.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) {
+        novo = false;
+        fd = ::open(nome.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    }
+    if (fd < 0)
+        return falha(errno);
+    fd_ = fd;
+    caminho_ = caminho;
+
+    struct stat estado {};
+    if (::fstat(fd_, &estado) != 0) {
+        const int erro = errno;
+        Fecha();
+        return falha(erro);
+    }
+    if (!novo && S_ISREG(estado.st_mode) && estado.st_size > 0) {
+        // Some file of the user's: answers go only after this program's header,
+        // and never on the end of a line that was cut short.
+        QFile existente(caminho);
+        if (existente.open(QIODevice::ReadOnly)) {
+            const QByteArray cabecalho = Cabecalho();
+            if (existente.read(cabecalho.size()) != cabecalho) {
+                Fecha();
+                return QStringLiteral("%1: o arquivo já existe e não é um registro de respostas (a primeira "
+                                      "linha não é o cabeçalho do registro); escolha outro arquivo").arg(caminho);
+            }
+            existente.seek(estado.st_size - 1);
+            quebraPendente_ = existente.read(1) != "\n";
+        }
+        return {};
+    }
+
+    const int erro = EscreveInteiro(Cabecalho());
+    if (erro != 0) {
+        // A file this call created and could not even start is not left behind.
+        if (novo)
+            ::unlink(nome.constData());
+        Fecha();
+        return falha(erro);
+    }
+    if (novo) {
+        // The new file's name must reach the disk too, not only its bytes.
+        const QByteArray pasta = QFile::encodeName(QFileInfo(caminho).absolutePath());
+        const int fdPasta = ::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fdPasta >= 0) {
+            ::fsync(fdPasta);
+            ::close(fdPasta);
+        }
+    }
+    return {};
+}
+
+int TRegistroRespostas::EscreveInteiro(const QByteArray& bytes)
+{
+    struct stat antes {};
+    const bool regular = ::fstat(fd_, &antes) == 0 && S_ISREG(antes.st_mode);
+    qsizetype escritos = 0;
+    int erro = 0;
+    while (escritos < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.constData() + escritos, std::size_t(bytes.size() - escritos));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            erro = errno;
+            break;
+        }
+        escritos += n;
+    }
+    if (erro != 0 && escritos > 0) {
+        // Part of the line went in (the disk filled up on the way): those bytes
+        // of this call, and nothing before them, are taken back, unless someone
+        // else has appended meanwhile; then the next line starts a line of its own.
+        struct stat depois {};
+        if (!regular || ::fstat(fd_, &depois) != 0 || depois.st_size != antes.st_size + escritos
+            || ::ftruncate(fd_, antes.st_size) != 0)
+            quebraPendente_ = true;
+    }
+    if (erro == 0 && ::fsync(fd_) != 0 && !NadaASincronizar(errno))
+        erro = errno;
+    return erro;
+}
+
+QString TRegistroRespostas::Acrescenta(const TLinhaRegistro& linha)
+{
+    if (fd_ < 0)
+        return QStringLiteral("nenhum registro de respostas está aberto: a resposta não foi gravada");
+    if (!FaceValida(linha.rodada.face))
+        return QStringLiteral("%1: a resposta não foi gravada: a rodada não tem uma face da lista").arg(caminho_);
+    QByteArray bytes = LinhaCsv(linha);
+    const bool quebra = quebraPendente_;
+    if (quebra)
+        bytes.prepend('\n');
+    const int erro = EscreveInteiro(bytes);
+    if (erro != 0)
+        return QStringLiteral("%1: a resposta não pôde ser gravada no registro: %2").arg(caminho_, DescreveErro(erro));
+    if (quebra)
+        quebraPendente_ = false;
+    return {};
+}

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// RegistroRespostas: the results file of the exercise mode (--registro=ARQUIVO),
+// a CSV file with one line per answer, which a spreadsheet opens as columns.
+//
+// The file is only ever appended to: opened with O_APPEND, never truncated nor
+// rewritten. A new (or empty) file gets the header line first; an existing one
+// must start with that header, or it is refused (it is some other file). Each
+// line is written with one write() and synced to the disk (fsync) before
+// Acrescenta returns, so a crash, a kill or a power cut afterwards leaves it
+// whole. A line the disk could take only in part (the disk filled up) is taken
+// back, and only those bytes, so the file holds whole lines alone. Failures
+// come back as one message (Portuguese) naming the file and what is wrong;
+// the lines already written stay as they are, and the next answer tries again.
+//
+// The columns, as the header names them: Quando (ISO 8601 with the offset from
+// UTC, 2026-03-05T14:03:07-03:00), Arquivo and Linha (the set's file and line,
+// empty for random rounds), X, Y, Z, Face (its list entry), Ângulo (the scene
+// angle in force), Tipo (visível or produto), Resposta certa and Resposta do
+// aluno (V or I, or the dot product; the student's as typed), Resultado (certa
+// or errada). UTF-8, comma-separated, lines ending in LF; fields holding a
+// comma, a quote or a line break are quoted, quotes doubled (RFC 4180). Every
+// number is a whole number, so no decimal separator can be misread. A file
+// name or an answer that a spreadsheet would compute as a formula (starting
+// with =, +, -, @ and not a whole number) is written with an apostrophe first.
+// No byte order mark: LibreOffice Calc reads it as text of the first field.
+#pragma once
+
+#include "Rodadas.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+
+struct TLinhaRegistro {
+    QDateTime quando;
+    QString arquivo;       // the set's file; empty for a random round
+    int linhaDoArquivo;    // its line there; 0 for a random round
+    TRodada rodada;
+    std::int32_t angulo;   // the scene angle in force
+    QString resposta;      // the student's, as typed
+    bool certa;
+};
+
+class TRegistroRespostas {
+public:
+    TRegistroRespostas() = default;
+    ~TRegistroRespostas();
+    TRegistroRespostas(const TRegistroRespostas&) = delete;
+    TRegistroRespostas& operator=(const TRegistroRespostas&) = delete;
+
+    // Opens for appending (never truncating or rewriting), creating the file
+    // with a header line when it is new. Empty string: fine; otherwise a
+    // message saying what is wrong (Portuguese), and nothing is open.
+    QString Abre(const QString& caminho);
+
+    // One CSV line per answer, on disk (written and synced) before it returns;
+    // a message when it cannot be written (full disk, ...). Lines already
+    // written stay intact. Without a file open, a message says so.
+    QString Acrescenta(const TLinhaRegistro& linha);
+
+    bool Aberto() const { return fd_ >= 0; }
+    const QString& Caminho() const { return caminho_; }
+
+    // The header line and an answer's line, as written (each ending in LF).
+    static QByteArray Cabecalho();
+    static QByteArray LinhaCsv(const TLinhaRegistro& linha);
+
+private:
+    void Fecha();
+    // Appends bytes whole or not at all; 0 or the errno value.
+    int EscreveInteiro(const QByteArray& bytes);
+
+    int fd_ = -1;
+    QString caminho_;
+    bool quebraPendente_ = false;  // the file does not end in a line break
+};

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Rodadas.h"
+
+#include "AnaliseFaces.h"
+#include "FacesCubo.h"
+#include "geometria.h"
+#include "leinteiro.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <stdexcept>
+
+TResposta RespostaCerta(const TRodada& rodada)
+{
+    TVetor Normal, Visada;
+    if (!AnalisaFace(rodada.face, rodada.x, rodada.y, rodada.z, Normal, Visada))
+        throw std::out_of_range("RespostaCerta: the round's face is not a row of the face table");
+    const long double produto = ProdutoEscalar(Normal, Visada);
+    return {FaceVisivel(produto), static_cast<std::int64_t>(produto)};
+}
+
+QString NomeDoTipo(TTipoPergunta tipo)
+{
+    return tipo == TTipoPergunta::Produto ? QStringLiteral("produto") : QStringLiteral("visível");
+}
+
+QString RespostaComoTexto(const TRodada& rodada, const TResposta& certa)
+{
+    if (rodada.tipo == TTipoPergunta::Produto)
+        return QString::number(certa.produto);
+    return certa.visivel ? QStringLiteral("V") : QStringLiteral("I");
+}
+
+std::optional<bool> AvaliaResposta(const TRodada& rodada, QStringView resposta)
+{
+    resposta = resposta.trimmed();
+    const TResposta certa = RespostaCerta(rodada);
+    if (rodada.tipo == TTipoPergunta::Produto) {
+        const auto produto = LeInteiroEntre(resposta, std::numeric_limits<std::int64_t>::min(),
+                                            std::numeric_limits<std::int64_t>::max());
+        if (!produto)
+            return std::nullopt;
+        return *produto == certa.produto;
+    }
+    if (resposta.compare(u"V", Qt::CaseInsensitive) == 0)
+        return certa.visivel;
+    if (resposta.compare(u"I", Qt::CaseInsensitive) == 0)
+        return !certa.visivel;
+    return std::nullopt;
+}
+
+bool ObservadorAleatorioValido(std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    const std::int32_t meiaAresta = 10;  // the cube spans -10 ... 10 on each axis
+    bool fora = false;
+    for (const std::int32_t c : {x, y, z}) {
+        if (c < -kLimiteAleatorio || c > kLimiteAleatorio || std::abs(c) == meiaAresta)
+            return false;
+        fora |= std::abs(c) > meiaAresta;
+    }
+    return fora;
+}
+
+namespace {
+
+// A whole number in 0 ... n - 1, each as likely. std::uniform_int_distribution
+// would do, but how it draws is left to each standard library, and the same
+// seed must give the same rounds everywhere.
+std::uint32_t Sorteia(std::mt19937& gerador, std::uint32_t n)
+{
+    // Draws beyond the last whole multiple of n are drawn again, so no value
+    // comes up more often than another.
+    const std::uint32_t limite = std::uint32_t(0x100000000ull - 0x100000000ull % n);
+    for (;;) {
+        const std::uint32_t v = std::uint32_t(gerador());
+        if (limite == 0 || v < limite)
+            return v % n;
+    }
+}
+
+}  // namespace
+
+std::vector<TRodada> RodadasAleatorias(int quantas, std::uint32_t semente)
+{
+    std::mt19937 gerador(semente);
+    std::vector<TRodada> rodadas;
+    rodadas.reserve(std::size_t(std::max(quantas, 0)));
+    const std::uint32_t valores = 2 * kLimiteAleatorio + 1;
+    while (int(rodadas.size()) < quantas) {
+        TRodada rodada{};
+        rodada.x = std::int32_t(Sorteia(gerador, valores)) - kLimiteAleatorio;
+        rodada.y = std::int32_t(Sorteia(gerador, valores)) - kLimiteAleatorio;
+        rodada.z = std::int32_t(Sorteia(gerador, valores)) - kLimiteAleatorio;
+        // Observers the rule refuses are drawn again, whole, so those it keeps
+        // are all equally likely.
+        if (!ObservadorAleatorioValido(rodada.x, rodada.y, rodada.z))
+            continue;
+        rodada.face = int(Sorteia(gerador, kNumeroFaces));
+        rodada.tipo = Sorteia(gerador, 2) == 0 ? TTipoPergunta::Visivel : TTipoPergunta::Produto;
+        rodadas.push_back(rodada);
+    }
+    return rodadas;
+}

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Rodadas: a round of the exercise mode (an observer, a face, maybe a scene
+// angle, and what is asked), its right answer, and random rounds.
+//
+// The right answer is the window's own verdict: AnalisaFace, ProdutoEscalar
+// on six-byte reals and FaceVisivel, so it cannot disagree with what the
+// reveal shows. AvaliaResposta reads a student's answer (V or I; a whole
+// number) and judges it; RespostaComoTexto writes the right one as the
+// student would type it. Random rounds stand outside the cube and off every
+// face's plane (see RodadasAleatorias). Qt Core only; no window.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// "visível?" (answered V or I) and "N·V" (the dot product, a whole number).
+enum class TTipoPergunta { Visivel, Produto };
+
+struct TRodada {
+    std::int32_t x, y, z;               // the observer
+    int face;                           // row of the face table (FacesCubo.h)
+    std::optional<std::int32_t> angulo; // the scene angle, when the set gives one
+    TTipoPergunta tipo = TTipoPergunta::Visivel;
+    int linha = 0;                      // its line in the set's file (0: a random round)
+};
+
+// The right answer, as the window shows it: the verdict and the dot product of
+// the face's normal and the line of sight. The product is exact: the observer's
+// coordinates are 32-bit whole numbers, so it needs at most 33 bits (an observer
+// at -2147483648 is 2147483658 from Face Vermelha's plane), which a six-byte
+// real holds exactly; a 32-bit field could not hold every one.
+struct TResposta {
+    bool visivel;
+    std::int64_t produto;
+};
+
+// Throws std::out_of_range when the round's face is not a row of the table.
+TResposta RespostaCerta(const TRodada& rodada);
+
+// The kind's word in a set's file and in the results file: "visível" or "produto".
+QString NomeDoTipo(TTipoPergunta tipo);
+
+// The right answer as the student would type it: "V" or "I"; the product in
+// decimal digits ("-35").
+QString RespostaComoTexto(const TRodada& rodada, const TResposta& certa);
+
+// Whether the student's answer to the round is right; nothing when it is not
+// an answer of the round's kind at all (the round then goes on). For
+// "visível?", V or I in either case; for "N·V", a whole number read as the
+// fields read one (an optional sign and digits 0-9, no spaces), in 64 bits.
+// Blanks around the answer do not count.
+std::optional<bool> AvaliaResposta(const TRodada& rodada, QStringView resposta);
+
+// How far random rounds go from the cube's centre on each axis.
+inline constexpr std::int32_t kLimiteAleatorio = 60;
+
+// quantas random rounds: whole-number observers in -60 ... 60 on each axis, any
+// face, either kind, no angle (the student's own stays), linha 0. No
+// coordinate is -10 or 10: there the observer would stand in the plane of a
+// face (the cube spans -10 ... 10), where that face's dot product is 0 and it
+// counts as seen edge-on, a verdict no picture can show; so the dot product of
+// every face is nonzero. And at least one coordinate lies beyond -10 ... 10:
+// never inside the cube, where no face is visible. The same seed gives the same
+// rounds on every machine and release (the drawing is done here, on the
+// standard's fully specified Mersenne Twister).
+std::vector<TRodada> RodadasAleatorias(int quantas, std::uint32_t semente);
+
+// Whether an observer may be a random round's: the rule above.
+bool ObservadorAleatorioValido(std::int32_t x, std::int32_t y, std::int32_t z);
