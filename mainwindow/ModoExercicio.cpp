@@ -132,12 +132,13 @@ TModoExercicio::TModoExercicio(TFormRemocao& janela)
     proxima_ = acao("AcaoProxima", {QKeySequence(Qt::Key_N), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
                     [this] { Avanca(); });
     sai_ = acao("AcaoSairDoExercicio", {QKeySequence(Qt::Key_Escape)}, [this] { Sai(); });
-
-    CriaPainel();
 }
 
 void TModoExercicio::CriaPainel()
 {
+    // Made when the mode first begins: until then the window holds nothing of it.
+    if (painel_)
+        return;
     Ui::FormRemocao& ui = *janela_.ui;
     painel_ = new QWidget(janela_.centralWidget());
     painel_->setObjectName(QStringLiteral("PainelExercicio"));
@@ -219,6 +220,8 @@ void TModoExercicio::Alterna()
     QPushButton* arquivo = escolha.addButton(QStringLiteral("Abrir um conjunto…"), QMessageBox::ActionRole);
     escolha.setDefaultButton(aleatorio);
     escolha.exec();
+    // The window takes the keys again, where no window manager gives it them back.
+    janela_.activateWindow();
     if (escolha.clickedButton() == aleatorio) {
         ComecaAleatorio();
     } else if (escolha.clickedButton() == arquivo) {
@@ -253,6 +256,7 @@ void TModoExercicio::Comeca(std::vector<TRodada> rodadas, const QString& arquivo
         return;
     if (!ativo_) {
         antes_ = janela_.EstadoJanela();
+        CriaPainel();
         ativo_ = true;
         Trava(true);
         painel_->show();

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -131,6 +132,7 @@ TFormRemocao::TFormRemocao(QWidget* parent)
     connect(ui->GL2, &TOGLView::OnPaint, this, &TFormRemocao::GL1Paint);
 
     exercicio_ = new TModoExercicio(*this);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 TFormRemocao::~TFormRemocao() = default;
@@ -142,6 +144,21 @@ void TFormRemocao::FormCreate()
     ui->StatusBar1->SetSimpleText(kVisivel);
     normal_ = TVetor();
     visada_ = TVetor();
+}
+
+bool TFormRemocao::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // The window's commands come before a text field's own key bindings
+    // (Ctrl+E moves to the end of a line in any text field): inside this
+    // window, no field takes a key that is one of its commands, enabled.
+    if (evento->type() == QEvent::ShortcutOverride && objeto->isWidgetType()
+        && isAncestorOf(static_cast<QWidget*>(objeto))) {
+        const QKeySequence tecla(static_cast<QKeyEvent*>(evento)->keyCombination());
+        for (const QAction* comando : actions())
+            if (comando->isEnabled() && comando->shortcuts().contains(tecla))
+                return true;
+    }
+    return QMainWindow::eventFilter(objeto, evento);
 }
 
 void TFormRemocao::AdicionaComando(QAction* comando)

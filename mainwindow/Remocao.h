@@ -62,6 +62,9 @@ public:
     // The exercise mode (ModoExercicio.h): a student predicts each verdict.
     TModoExercicio& Exercicio() const { return *exercicio_; }
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     // The exercise mode works the window from inside: it sets the fields and
     // the face, holds the verdict back, covers the observer's view, and puts

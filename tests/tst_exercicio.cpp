@@ -98,9 +98,10 @@ private:
 
 void TesteExercicio::foraDoModoNadaAparece()
 {
+    // Until the mode first begins, the window holds nothing of it.
     QVERIFY(!Modo().Ativo());
-    QVERIFY(!Acha<QWidget>("PainelExercicio")->isVisible());
-    QVERIFY(!Coberta());
+    QVERIFY(!Acha<QWidget>("PainelExercicio"));
+    QVERIFY(!Acha<QLabel>("CapaObservador"));
     for (const char* nome : {"AcaoVisivel", "AcaoInvisivel", "AcaoProxima", "AcaoSairDoExercicio"})
         QVERIFY2(!Acha<QAction>(nome)->isEnabled(), nome);
     // The mode's own keys do nothing outside it: V and I in a field are refused letters, as ever.
@@ -111,12 +112,22 @@ void TesteExercicio::foraDoModoNadaAparece()
     QTest::keyClick(j.SpinX, Qt::Key_N);
     QVERIFY(!Modo().Ativo());
     QCOMPARE(Retrato(j), antes);
-    // The band lies between the fields and the status bar, clear of every control.
+    // In the mode, the band lies between the fields and the status bar, clear
+    // of every control, and what it says fits it.
+    Modo().Comeca({Rodada(30, 5, 0, 3)}, QString());
     const QRect banda = Acha<QWidget>("PainelExercicio")->geometry();
     QVERIFY(banda.top() > j.GroupBox1->geometry().bottom());
     QVERIFY(banda.top() > j.SpinAngulo->geometry().bottom());
     QVERIFY(banda.top() > j.BitBtnHelp->geometry().bottom());
     QVERIFY(banda.bottom() < j.StatusBar1->geometry().top());
+    for (QWidget* parte : Acha<QWidget>("PainelExercicio")->findChildren<QWidget*>()) {
+        if (!parte->isVisible())
+            continue;
+        QVERIFY2(Acha<QWidget>("PainelExercicio")->rect().contains(parte->geometry()), qPrintable(parte->objectName()));
+        if (auto* botao = qobject_cast<QPushButton*>(parte))
+            QVERIFY2(botao->sizeHint().width() <= botao->width(), qPrintable(botao->text()));
+    }
+    QCOMPARE(Acha<QLabel>("CapaObservador")->geometry(), j.GL2->geometry());
 }
 
 void TesteExercicio::sairRestauraAJanela_data()
@@ -373,7 +384,11 @@ void TesteExercicio::atalhoEscolheRodadasAleatorias()
         auto* escolha = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QTest::keyClick(escolha, Qt::Key_Return);
     });
-    QTest::keyClick(janela_, Qt::Key_E, Qt::ControlModifier);
+    // From a field, whose own Ctrl+E would move to the end of its text.
+    const TControlesRemocao& j = *controles_;
+    j.SpinX->setFocus();
+    QTRY_VERIFY(j.SpinX->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
     QTRY_VERIFY(Modo().Ativo());
     QCOMPARE(Acha<QLabel>("RotuloRodada")->text(), QStringLiteral("1/%1").arg(TModoExercicio::kRodadasAleatorias));
     QCOMPARE(Acha<QAction>("AcaoExercicio")->text(), QStringLiteral("Sair do exercício"));
