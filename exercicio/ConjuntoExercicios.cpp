@@ -160,7 +160,8 @@ QString LeCampos(const std::vector<QStringView>& campos, TPalavras& palavras, TR
 
 QString NaLinha(const QString& nome, int linha, const QString& oQue)
 {
-    return QStringLiteral("%1, linha %2: %3").arg(nome).arg(linha).arg(oQue);
+    // One pass: a "%2" in the file's name stays as it is.
+    return QStringLiteral("%1, linha %2: %3").arg(nome, QString::number(linha), oQue);
 }
 
 QString NoArquivo(const QString& nome, const QString& oQue)

@@ -45,7 +45,8 @@ public:
     // Where an arrow lies in the field (+1 the up arrow, -1 the down arrow).
     QRect Seta(int sentido) const;
 
-    // Reads text the way Value does: 0 for anything that is not a 32-bit whole number.
+    // Reads text the way Value does: 0 for anything that is not a 32-bit whole
+    // number (LeInteiro32, leinteiro.h, which the files of the exercise mode share).
     static int LeInteiro(const QString& texto);
     // The whole number a screen reader's value stands for: rounded, clamped to
     // the 32-bit range; false for a value that is not a number.

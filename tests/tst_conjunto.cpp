@@ -275,6 +275,9 @@ void TesteConjunto::arquivoNoDisco()
     QCOMPARE(Lido(LeConjunto(bom + QStringLiteral("/x"))),
              bom + QStringLiteral("/x: o arquivo não pode ser lido: uma parte do caminho não é uma pasta"));
     QCOMPARE(Lido(LeConjunto(QString())), QStringLiteral("nenhum arquivo de exercícios foi indicado"));
+    // A name that looks like the message's own placeholders is named as it is.
+    QCOMPARE(Lido(LeConjuntoDeBytes("1 2 3\n", QStringLiteral("turma %2 %1.txt"))),
+             QStringLiteral("turma %2 %1.txt, linha 1: campos de menos (3): uma rodada é ") + kFormato);
 
     // Too big is told from the size alone, before anything is read: a sparse
     // file of 3 MiB costs nothing.
