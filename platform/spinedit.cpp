@@ -75,11 +75,14 @@ public:
     {
         return tipo == QAccessible::Value ? Campo()->Text() : QAccessibleWidget::text(tipo);
     }
-
+    // Editable, as its text is: screen readers keep what they read of a text
+    // that is not editable for a while (Orca 48 for up to 2 s), and would
+    // speak the number before a step instead of the new one.
     QAccessible::State state() const override
     {
         QAccessible::State estado = QAccessibleWidget::state();
         estado.readOnly = Campo()->isReadOnly();
+        estado.editable = !estado.readOnly;
         return estado;
     }
 

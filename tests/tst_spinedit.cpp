@@ -36,6 +36,7 @@ private slots:
     void valorDoLeitorDeTela_data();
     void valorDoLeitorDeTela();
     void somenteLeituraRecusaTudo();
+    void editavelParaLeitorDeTela();
 
 private:
     QWidget* janela_ = nullptr;
@@ -319,6 +320,17 @@ void TesteSpinEdit::somenteLeituraRecusaTudo()
     QVERIFY(!acessivel->state().readOnly);
     QTest::keyClick(campo_, Qt::Key_Up);
     QCOMPARE(campo_->Text(), QStringLiteral("8"));
+}
+
+void TesteSpinEdit::editavelParaLeitorDeTela()
+{
+    // Screen readers read an editable text afresh after every change; a text
+    // they take for fixed they may speak from memory (Orca 48 does, for up to
+    // 2 s), and a step would be heard with the number before it.
+    QAccessibleInterface* acessivel = QAccessible::queryAccessibleInterface(campo_);
+    QVERIFY(acessivel->state().editable);
+    campo_->setReadOnly(true);
+    QVERIFY(!acessivel->state().editable);
 }
 
 QTEST_MAIN(TesteSpinEdit)

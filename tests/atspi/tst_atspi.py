@@ -7,8 +7,8 @@ bus (AT-SPI), with a client that listens and acts as one does.
     tst_atspi.py PROGRAM QT_VERSION     (on an X display: xvfb-run under CTest)
 
 Checks, against the real stack (pilha.py):
-- the tree: every object has a name; the fields are spin buttons with their
-  values and the 32-bit range; the views and the fields have nothing inside;
+- the tree: every object has a name; the fields are editable spin buttons
+  with their values and the 32-bit range; the views and the fields have nothing inside;
   the status bar is named apart from its text; no object of unknown role;
 - the keyboard: the window's focus lands on a field itself, and Up there
   changes the value of the focused object (what a screen reader speaks);
@@ -162,6 +162,8 @@ class Cliente:
             confere((numero.currentValue, numero.minimumValue, numero.maximumValue) == (valor, MINIMO, MAXIMO),
                     f"{campos[eixo].name}: value {numero.currentValue} in {numero.minimumValue} … {numero.maximumValue}")
             confere(campos[eixo].childCount == 0, f"{campos[eixo].name} has {campos[eixo].childCount} children")
+            # Editable: screen readers read its text afresh after a change (tst_orca hears why).
+            confere(campos[eixo].getState().contains(pyatspi.STATE_EDITABLE), f"{campos[eixo].name} is not editable")
         for nome in ("Visão da Cena", "Visão do Observador"):
             vista = acha(pyatspi.ROLE_IMAGE, nome)
             confere(vista is not None and vista.childCount == 0, f"the view {nome} has something inside")
