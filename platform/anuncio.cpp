@@ -54,7 +54,11 @@ void TAnuncio::Anuncia(const QString& texto)
 {
     texto_ = texto;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent anuncio(fonte_, texto);
+    // Made by the widget's window: Orca 48 drops an announcement made by most
+    // objects without the focus (the status bar, say) when another came less
+    // than 0.1 s before it, and of two new verdicts typed in quick succession
+    // would leave the user with the first. One made by the window it never drops.
+    QAccessibleAnnouncementEvent anuncio(fonte_->window(), texto);
     anuncio.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&anuncio);
 #else
