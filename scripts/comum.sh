@@ -32,15 +32,15 @@ PACOTES_SANITIZADORES=(clang libclang-rt-dev llvm)
 # What the test over the desktop's accessibility bus needs: the session bus,
 # the AT-SPI bus and registry, pyatspi for its client, and xdotool for keys.
 PACOTES_ACESSIBILIDADE=(at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-x11 xdotool)
-# What hearing the program with the Orca screen reader by hand takes on top
-# (tests/atspi/ouve_orca.py); no test needs it.
+# What listening to the program with the Orca screen reader takes on top: the
+# test tst_orca and, by hand, tests/atspi/ouve_orca.py.
 PACOTES_ORCA=(orca speech-dispatcher espeak-ng)
 
 # instala_pacotes_da_suite: everything the whole test suite builds and runs
 # with (test.sh, and the fault injection, which runs parts of it).
 instala_pacotes_da_suite() {
     instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}" "${PACOTES_BANCADA[@]}" \
-        "${PACOTES_SANITIZADORES[@]}" "${PACOTES_ACESSIBILIDADE[@]}"
+        "${PACOTES_SANITIZADORES[@]}" "${PACOTES_ACESSIBILIDADE[@]}" "${PACOTES_ORCA[@]}"
 }
 
 PASTA_BUILD=${PASTA_BUILD:-build}

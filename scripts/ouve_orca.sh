@@ -4,7 +4,8 @@
 # What the Orca screen reader says while a user works the program with the
 # keyboard (tests/atspi/ouve_orca.py), on a virtual X server: installs what is
 # missing (Orca and its speech too), builds the program, and prints each key
-# with what Orca said after it. A by-hand check; no test needs Orca.
+# with what Orca said after it, at a person's pace. A by-hand check; the test
+# tst_orca holds the program to what Orca says, at the pace of the events.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/comum.sh

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the Orca screen reader says while a user works the program with the
-keyboard: a by-hand check, not part of the test suite (Orca takes seconds to
-start, runs once per user, and its timing varies).
+keyboard, 2.5 s apart as a person would press them: a by-hand transcript. The
+test suite's tst_orca.py asserts on what Orca says, each action sent as soon as
+Orca has finished the one before.
 
     xvfb-run -a -s "-screen 0 1280x1024x24" tests/atspi/ouve_orca.py build/mainwindow/remocao-faces-traseiras
 
