@@ -9,7 +9,10 @@
 # Debian 13), apt installs the provider and the check below counts it.
 
 # What building and running the program needs (a minimal Debian has none of it).
-PACOTES_PROGRAMA=(cmake make g++ qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev)
+# The scripts build with Ninja (ninja-build): a build with nothing to do takes
+# it a fraction of a second, where make spends seconds walking every target;
+# make serves a plain `cmake -B build && cmake --build build`.
+PACOTES_PROGRAMA=(cmake make ninja-build g++ qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev)
 # What building the Debian package needs on top: CPack finds its dependencies
 # with dpkg-shlibdeps, which reads the binary with file; the manual page is
 # made with scdoc, the copyright file from reuse's reading of the licence data
@@ -19,8 +22,11 @@ PACOTES_PACOTE=(dpkg-dev file scdoc reuse python3)
 PACOTES_TELA=(xvfb xauth)
 # What the tests need on top: the virtual X server, the desktop-file and
 # AppStream validators, man to render the manual page, lintian for the
-# package, and for the package's clean-machine check debootstrap.
-PACOTES_TESTES=("${PACOTES_TELA[@]}" desktop-file-utils appstream man-db "${PACOTES_PACOTE[@]}" lintian debootstrap)
+# package, for the package's clean-machine check debootstrap, and the xcb
+# headers of the window photographer (tools/confere-janela; the OpenGL
+# headers bring them already, named here for the tools that need them).
+PACOTES_TESTES=("${PACOTES_TELA[@]}" desktop-file-utils appstream man-db "${PACOTES_PACOTE[@]}" lintian debootstrap
+    libxcb1-dev)
 # What the benchmark needs on top: callgrind, to count a frame's instructions,
 # and its header, which the benchmark's programs are built with. test.sh builds
 # them too and runs the benchmark's smoke run.
@@ -87,17 +93,40 @@ instala_pacotes() {
     fi
 }
 
-# configura: configures the build folder the first time.
+# configurada <folder>: whether CMake has made a build system there (a
+# configure that failed leaves a cache and no build system).
+configurada() {
+    [ -f "$1/CMakeCache.txt" ] && { [ -f "$1/build.ninja" ] || [ -f "$1/Makefile" ]; }
+}
+
+# configura [target...]: configures the build folder the first time (with
+# Ninja), and again when a part these targets need (every part when none is
+# named) was left out by the last configure for want of its tools, which the
+# script has installed since (see "What only some parts need" in
+# CMakeLists.txt; the cache lists those parts' targets).
 configura() {
-    if [ ! -f "$PASTA_BUILD/CMakeCache.txt" ]; then
-        cmake -S . -B "$PASTA_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    if ! configurada "$PASTA_BUILD"; then
+        local gerador=()
+        [ -f "$PASTA_BUILD/CMakeCache.txt" ] || gerador=(-G "${CMAKE_GENERATOR:-Ninja}")
+        cmake -S . -B "$PASTA_BUILD" "${gerador[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        return
+    fi
+    local deixadas alvo precisa=$(($# == 0))
+    deixadas=$(sed -n 's/^REMOCAO_PARTES_DEIXADAS:INTERNAL=//p' "$PASTA_BUILD/CMakeCache.txt" | tr ';' ' ')
+    [ -n "$deixadas" ] || return 0
+    for alvo in "$@"; do
+        [[ " $deixadas " == *" $alvo "* ]] && precisa=1
+    done
+    if [ "$precisa" = 1 ]; then
+        echo "Configuring $PASTA_BUILD again: it was configured without some parts ($deixadas)."
+        cmake -S . -B "$PASTA_BUILD"
     fi
 }
 
-# compila [target...]: configures the build folder the first time, then builds
-# the targets named (everything when none is).
+# compila [target...]: configures the build folder when needed (above), then
+# builds the targets named (everything when none is).
 compila() {
-    configura
+    configura "$@"
     local alvos=()
     [ $# -gt 0 ] && alvos=(--target "$@")
     cmake --build "$PASTA_BUILD" --parallel "$(nproc)" "${alvos[@]}"
@@ -106,8 +135,10 @@ compila() {
 # compila_sanitizadores [target...]: the sanitizer build (clang, ASan + UBSan +
 # LSan, and the fuzzers), configured once from the "sanitizadores" preset.
 compila_sanitizadores() {
-    if [ ! -f "$PASTA_SANITIZADORES/CMakeCache.txt" ]; then
-        cmake --preset sanitizadores -B "$PASTA_SANITIZADORES"
+    if ! configurada "$PASTA_SANITIZADORES"; then
+        local gerador=()
+        [ -f "$PASTA_SANITIZADORES/CMakeCache.txt" ] || gerador=(-G "${CMAKE_GENERATOR:-Ninja}")
+        cmake --preset sanitizadores -B "$PASTA_SANITIZADORES" "${gerador[@]}"
     fi
     local alvos=()
     [ $# -gt 0 ] && alvos=(--target "$@")

@@ -6,19 +6,32 @@ top of each file, .reuse/dep5 for files that cannot carry them, and the texts
 in LICENSES/.
 
     licencas.py lint                  reuse lint on the tree (77 without reuse)
-    licencas.py copyright <output>    the Debian copyright file, made from them
+    licencas.py copyright <output> [<depfile>]
+                                      the Debian copyright file, made from them
 
-Inside a git work tree reuse sees the files git sees. Elsewhere (a tree
-exported with git archive, with build folders inside it) it is run on a copy
-of the tree without what .gitignore names and without any build folder (a
-folder with a CMakeCache.txt).
+The lint sees the tree as git would commit it: inside a git work tree, the
+files git sees (new files not yet added among them, so a file about to be
+added without its licence is caught). Elsewhere (a tree exported with git
+archive, with build folders inside it) it is run on a copy of the tree
+without what .gitignore names and without any build folder (a folder with a
+CMakeCache.txt).
 
-The copyright file is in Debian's machine-readable format (DEP-5): a header
+The copyright file is made from the project's files only: those git tracks
+(git ls-files) inside a git work tree, the exported tree's (as above) where
+there is no git. Untracked files (an editor's note, a log) never reach it,
+so they cannot make the build fail. reuse reads a copy holding just those
+files. The file is in Debian's machine-readable format (DEP-5): a header
 taken from .reuse/dep5's, one Files paragraph for each distinct pair of
 copyright holders and licence ("Files: *" for the most common pair), and one
-License paragraph for each licence used. It is written only when it changes.
+License paragraph for each licence used.
+
+With a depfile, the build's dependencies are written to it: every project
+file, and what says which files the project has (git's index, or each folder
+of the exported tree). When none of the files' names and contents changed
+since the last run, reuse is not run again and the output is only touched.
 """
 import fnmatch
+import hashlib
 import os
 import re
 import shutil
@@ -65,28 +78,75 @@ def padroes_ignorados(raiz):
     return padroes
 
 
+def ignorados(raiz, padroes, pasta, nomes):
+    """Which of these names in this folder a copy without git leaves out:
+    .git, build folders, and what .gitignore names."""
+    relativa = Path(pasta).relative_to(raiz)
+    fora = set()
+    for nome in nomes:
+        caminho = Path(pasta) / nome
+        e_pasta = caminho.is_dir() and not caminho.is_symlink()
+        if nome == ".git" or (e_pasta and (caminho / "CMakeCache.txt").exists()):
+            fora.add(nome)
+            continue
+        for padrao, ancorado, so_pastas in padroes:
+            if so_pastas and not e_pasta:
+                continue
+            alvo = (relativa / nome).as_posix() if ancorado else nome
+            if fnmatch.fnmatchcase(alvo, padrao):
+                fora.add(nome)
+                break
+    return fora
+
+
 def copia_sem_ignorados(raiz, destino):
     padroes = padroes_ignorados(raiz)
+    shutil.copytree(raiz, destino, symlinks=True,
+                    ignore=lambda pasta, nomes: ignorados(raiz, padroes, pasta, nomes))
 
-    def ignora(pasta, nomes):
+
+def pastas_e_arquivos_sem_ignorados(raiz):
+    """The folders and files of a tree without git, as copia_sem_ignorados
+    keeps them: (folders, files), relative paths."""
+    padroes = padroes_ignorados(raiz)
+    pastas, arquivos = [Path(".")], []
+    for pasta, subpastas, nomes in os.walk(raiz):
         relativa = Path(pasta).relative_to(raiz)
-        fora = set()
-        for nome in nomes:
-            caminho = Path(pasta) / nome
-            e_pasta = caminho.is_dir() and not caminho.is_symlink()
-            if nome == ".git" or (e_pasta and (caminho / "CMakeCache.txt").exists()):
-                fora.add(nome)
-                continue
-            for padrao, ancorado, so_pastas in padroes:
-                if so_pastas and not e_pasta:
-                    continue
-                alvo = (relativa / nome).as_posix() if ancorado else nome
-                if fnmatch.fnmatchcase(alvo, padrao):
-                    fora.add(nome)
-                    break
-        return fora
+        fora = ignorados(raiz, padroes, pasta, subpastas + nomes)
+        subpastas[:] = sorted(n for n in subpastas if n not in fora)
+        pastas += [relativa / n for n in subpastas]
+        arquivos += [relativa / n for n in sorted(nomes) if n not in fora]
+    return pastas, arquivos
 
-    shutil.copytree(raiz, destino, symlinks=True, ignore=ignora)
+
+def arquivos_do_projeto():
+    """The project's files, relative to the root, and the paths whose change
+    can change that list: in a git work tree, the files git tracks (that are
+    there) and git's index; elsewhere, the tree's files without what
+    .gitignore names and without build folders, and each folder of it."""
+    if e_arvore_git(RAIZ):
+        saida = subprocess.run(["git", "-C", str(RAIZ), "ls-files", "-z"],
+                               capture_output=True, check=True).stdout
+        arquivos = [Path(os.fsdecode(n)) for n in saida.split(b"\0") if n]
+        arquivos = [a for a in arquivos if (RAIZ / a).is_file() or (RAIZ / a).is_symlink()]
+        indice = subprocess.run(["git", "-C", str(RAIZ), "rev-parse", "--path-format=absolute",
+                                 "--git-path", "index"],
+                                capture_output=True, text=True, check=True).stdout.strip()
+        return arquivos, [Path(indice)]
+    pastas, arquivos = pastas_e_arquivos_sem_ignorados(RAIZ)
+    return arquivos, [RAIZ / p for p in pastas]
+
+
+def copia_arquivos(arquivos, destino):
+    """Just these files of the tree, at their paths under destino."""
+    for relativo in arquivos:
+        alvo = destino / relativo
+        alvo.parent.mkdir(parents=True, exist_ok=True)
+        origem = RAIZ / relativo
+        if origem.is_symlink():
+            alvo.symlink_to(os.readlink(origem))
+        else:
+            shutil.copy2(origem, alvo)
 
 
 def roda_reuse(argumentos, capturar):
@@ -192,8 +252,15 @@ def cabecalho_dep5():
             if not linha.startswith("#") and not linha.startswith("Format:")]
 
 
-def copyright_debian():
-    resultado = roda_reuse(["spdx"], capturar=True)
+def copyright_debian(arquivos):
+    """The copyright file's text, from reuse's reading of just these files."""
+    if shutil.which("reuse") is None:
+        falha("reuse is not installed (Debian package reuse)")
+    with tempfile.TemporaryDirectory() as temporaria:
+        arvore = Path(temporaria) / RAIZ.name
+        copia_arquivos(arquivos, arvore)
+        resultado = subprocess.run(["reuse", "--root", str(arvore), "spdx"],
+                                   capture_output=True, text=True)
     if resultado.returncode != 0:
         falha(f"reuse spdx failed:\n{resultado.stderr}")
     grupos = {}
@@ -224,17 +291,45 @@ def copyright_debian():
     return "\n".join(linhas).rstrip("\n") + "\n"
 
 
+def impressao(arquivos):
+    """One hash of the files' names and contents, and of this script."""
+    soma = hashlib.sha256(Path(__file__).read_bytes())
+    for relativo in sorted(arquivos):
+        caminho = RAIZ / relativo
+        soma.update(os.fsencode(relativo.as_posix()) + b"\0")
+        soma.update(os.fsencode(os.readlink(caminho)) if caminho.is_symlink() else caminho.read_bytes())
+        soma.update(b"\0")
+    return soma.hexdigest()
+
+
+def escreve_depfile(depfile, saida, dependencias):
+    """A depfile, in the make syntax that CMake reads: saida depends on these."""
+    def escapa(caminho):
+        return str(caminho).replace("$", "$$").replace("#", "\\#").replace(" ", "\\ ")
+    linhas = [escapa(saida) + ":"] + [" " + escapa(d) for d in dependencias]
+    depfile.write_text(" \\\n".join(linhas) + "\n", encoding="utf-8")
+
+
 def principal(argumentos):
     if argumentos[:1] == ["lint"] and len(argumentos) == 1:
         if shutil.which("reuse") is None:
             print("SKIPPED: reuse is not installed (Debian package reuse).")
             return 77  # a skipped test, for CTest
         return roda_reuse(["lint"], capturar=False).returncode
-    if argumentos[:1] == ["copyright"] and len(argumentos) == 2:
-        saida = Path(argumentos[1])
-        texto = copyright_debian()
-        if not saida.exists() or saida.read_text(encoding="utf-8") != texto:
-            saida.write_text(texto, encoding="utf-8")
+    if argumentos[:1] == ["copyright"] and len(argumentos) in (2, 3):
+        saida = Path(argumentos[1]).resolve()
+        arquivos, listas = arquivos_do_projeto()
+        marca = impressao(arquivos)
+        registro = saida.with_name(saida.name + ".entradas")
+        if (saida.exists() and registro.exists()
+                and registro.read_text(encoding="utf-8").strip() == marca):
+            saida.touch()  # nothing it is made from changed
+        else:
+            saida.write_text(copyright_debian(arquivos), encoding="utf-8")
+            registro.write_text(marca + "\n", encoding="utf-8")
+        if len(argumentos) == 3:
+            escreve_depfile(Path(argumentos[2]), saida,
+                            [Path(__file__).resolve(), *listas, *(RAIZ / a for a in arquivos)])
         return 0
     print(__doc__.split("\n\n")[1], file=sys.stderr)
     return 2
