@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The face analysis and the observer's aiming for any 32-bit observer point:
 // the verdict is the comparison of the observer with the face's plane, the
-// aiming angles stay in range and point the camera at the cube's centre, and
+// aiming angles stay in range and point the camera at the cube's centre, the
+// faces back-face removal keeps are, unturned, those the verdict sees, and
 // nothing on the way is undefined (the sanitizers of this build watch that).
 #include "AnaliseFaces.h"
 #include "FuncoesCubo.h"
@@ -53,6 +54,27 @@ void ConfereAnalise(int face, std::int32_t x, std::int32_t y, std::int32_t z)
         Falha("the dot product is not the distance from the face's plane", face, x, y, z);
 }
 
+void ConfereRemocao(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t angulo)
+{
+    const auto semGiro = FacesMantidas(x, y, z, 0);
+    for (int face = 0; face < kNumeroFaces; ++face)
+        if (semGiro[face] != oraculo::Visivel(face, x, y, z))
+            Falha("unturned, the faces kept are not those the verdict sees", face, x, y, z);
+    const auto girado = FacesMantidas(x, y, z, angulo);
+    // A face and the one opposite it are never both kept.
+    for (int face = 0; face < kNumeroFaces; ++face)
+        for (int outra = 0; outra < kNumeroFaces; ++outra) {
+            const int* n = kFacesCubo[face].normal;
+            const int* m = kFacesCubo[outra].normal;
+            if (n[0] == -m[0] && n[1] == -m[1] && n[2] == -m[2] && girado[face] && girado[outra])
+                Falha("a face and the opposite one both kept", face, x, y, z);
+        }
+    // A whole turn more or less draws the same cube.
+    const std::int64_t outro = std::int64_t{angulo} + (angulo < 0 ? 360 : -360);
+    if (FacesMantidas(x, y, z, static_cast<std::int32_t>(outro)) != girado)
+        Falha("a whole turn changes the faces kept", -1, x, y, z);
+}
+
 void ConfereMira(long double x, long double y, long double z)
 {
     constexpr std::int32_t kIntocadoY = 123456789, kIntocadoX = -987654321;
@@ -87,8 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const auto x = entrada.ConsumeIntegral<std::int32_t>();
     const auto y = entrada.ConsumeIntegral<std::int32_t>();
     const auto z = entrada.ConsumeIntegral<std::int32_t>();
+    const auto angulo = entrada.ConsumeIntegral<std::int32_t>();
 
     ConfereAnalise(face, x, y, z);
+    ConfereRemocao(x, y, z, angulo);
     // The window aims from the observer camera's single-precision position;
     // the exact point is aimed at too.
     ConfereMira(float(x), float(y), float(z));

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // DesenhaCubo, seen through OpenGL's feedback mode: the faces, corners and
-// colours that really reach OpenGL, in the order they are drawn. The driver
-// hands polygons back split into triangles, so a face is the run of
-// primitives that share its colour.
+// colours that really reach OpenGL, in the order they are drawn, filled, as
+// outlines or left out. The driver hands polygons back split into triangles
+// and outlines as segments, so a face is the run of primitives that share
+// its colour.
 #include "FuncoesCubo.h"
 
 #include "oglview.h"
@@ -15,6 +16,8 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -43,10 +46,15 @@ private slots:
     void caixas_data();
     void caixas();
     void arestasNulas();
+    void desenhoDeCadaFace_data();
+    void desenhoDeCadaFace();
 
 private:
+    // The faces drawn; with tipos, also whether each came as polygons
+    // (GL_POLYGON_TOKEN) or as segments (GL_LINE_TOKEN).
     std::vector<TPoligono> Desenha(long double cx, long double cy, long double cz,
-                                   long double sx, long double sy, long double sz);
+                                   long double sx, long double sy, long double sz,
+                                   const TDesenhoFaces* desenho = nullptr, std::vector<GLint>* tipos = nullptr);
 
     QOpenGLContext contexto_;
     QOffscreenSurface superficie_;
@@ -67,7 +75,8 @@ void TesteFuncoesCubo::cleanupTestCase()
 }
 
 std::vector<TPoligono> TesteFuncoesCubo::Desenha(long double cx, long double cy, long double cz,
-                                                 long double sx, long double sy, long double sz)
+                                                 long double sx, long double sy, long double sz,
+                                                 const TDesenhoFaces* desenho, std::vector<GLint>* tipos)
 {
     glViewport(0, 0, 256, 256);
     glMatrixMode(GL_PROJECTION);
@@ -81,25 +90,38 @@ std::vector<TPoligono> TesteFuncoesCubo::Desenha(long double cx, long double cy,
     std::vector<GLfloat> buffer(4096);
     glFeedbackBuffer(GLsizei(buffer.size()), GL_3D_COLOR, buffer.data());
     glRenderMode(GL_FEEDBACK);
-    DesenhaCubo(cx, cy, cz, sx, sy, sz);
+    if (desenho)
+        DesenhaCubo(cx, cy, cz, sx, sy, sz, *desenho);
+    else
+        DesenhaCubo(cx, cy, cz, sx, sy, sz);
     const GLint usados = glRenderMode(GL_RENDER);
 
     std::vector<TPoligono> poligonos;
     for (GLint i = 0; i < usados;) {
-        const auto marca = GLint(buffer[i++]);
-        if (marca != GL_POLYGON_TOKEN) {
+        auto marca = GLint(buffer[i++]);
+        GLint n = 2;
+        if (marca == GL_LINE_RESET_TOKEN)
+            marca = GL_LINE_TOKEN;
+        else if (marca == GL_POLYGON_TOKEN)
+            n = GLint(buffer[i++]);
+        else if (marca != GL_LINE_TOKEN) {
             qWarning("unexpected feedback token %d", marca);
             return {};
         }
-        const auto n = GLint(buffer[i++]);
         for (GLint k = 0; k < n; ++k, i += 7) {
             // Window z is (1 - z / 128) / 2 for this box: undo it.
             const TVertice v{buffer[i] - kMeio, buffer[i + 1] - kMeio, (1.0f - 2.0f * buffer[i + 2]) * kMeio,
                              buffer[i + 3], buffer[i + 4], buffer[i + 5]};
             const bool mesmaFace = !poligonos.empty() && poligonos.back().front().r == v.r
                                 && poligonos.back().front().g == v.g && poligonos.back().front().b == v.b;
-            if (!mesmaFace)
+            if (!mesmaFace) {
                 poligonos.emplace_back();
+                if (tipos)
+                    tipos->push_back(marca);
+            } else if (tipos && tipos->back() != marca) {
+                qWarning("a face came as polygons and segments at once");
+                return {};
+            }
             if (std::find(poligonos.back().begin(), poligonos.back().end(), v) == poligonos.back().end())
                 poligonos.back().push_back(v);
         }
@@ -191,6 +213,64 @@ void TesteFuncoesCubo::arestasNulas()
     for (const TPoligono& p : Desenha(3, -4, 5, 0, 0, 0))
         for (const TVertice& v : p)
             QVERIFY(v.x == 3 && v.y == -4 && v.z == 5);
+}
+
+void TesteFuncoesCubo::desenhoDeCadaFace_data()
+{
+    // One letter a face, in the table's order: C filled, L outline, N left out.
+    QTest::addColumn<QString>("modos");
+    QTest::newRow("every face filled") << "CCCCCC";
+    QTest::newRow("the start's removal, as the scene view draws it") << "LCLCCL";
+    QTest::newRow("the same, as the observer's view draws it") << "NCNCCN";
+    QTest::newRow("every face an outline") << "LLLLLL";
+    QTest::newRow("nothing drawn") << "NNNNNN";
+    QTest::newRow("all three ways") << "CLNCLN";
+}
+
+// Each face drawn as asked, in the cube's order and its own colour, with its
+// four corners; the faces left out never reach OpenGL; the state the
+// outlines need is put back as it was.
+void TesteFuncoesCubo::desenhoDeCadaFace()
+{
+    QFETCH(QString, modos);
+    TDesenhoFaces desenho;
+    for (int i = 0; i < kNumeroFaces; ++i)
+        desenho[i] = modos[i] == u'C' ? TDesenhoFace::Cheia : modos[i] == u'L' ? TDesenhoFace::Contorno
+                                                                                 : TDesenhoFace::Nenhum;
+    glLineWidth(3.0f);
+    std::vector<GLint> tipos;
+    const auto faces = Desenha(0, 0, 0, 20, 20, 20, &desenho, &tipos);
+
+    std::vector<int> esperadas;
+    for (const int i : kOrdemDeDesenho)
+        if (desenho[i] != TDesenhoFace::Nenhum)
+            esperadas.push_back(i);
+    QCOMPARE(faces.size(), esperadas.size());
+    for (size_t k = 0; k < faces.size(); ++k) {
+        const TFaceCubo& face = kFacesCubo[esperadas[k]];
+        QCOMPARE(tipos[k], desenho[esperadas[k]] == TDesenhoFace::Cheia ? GLint(GL_POLYGON_TOKEN) : GLint(GL_LINE_TOKEN));
+        for (const TVertice& v : faces[k])
+            QCOMPARE((std::array<float, 3>{v.r, v.g, v.b}), (std::array<float, 3>{face.cor[0], face.cor[1], face.cor[2]}));
+        // A filled face's depth is moved back while outlines are drawn (and
+        // cuboDaCena checks its corners); an outline's four corners are exact.
+        if (desenho[esperadas[k]] != TDesenhoFace::Contorno)
+            continue;
+        QCOMPARE(int(faces[k].size()), 4);
+        for (const TVertice& v : faces[k]) {
+            const float c[3] = {v.x, v.y, v.z};
+            for (int eixo = 0; eixo < 3; ++eixo)
+                QCOMPARE(std::fabs(c[eixo]), 10.0f);
+            for (int eixo = 0; eixo < 3; ++eixo)
+                if (face.normal[eixo] != 0)
+                    QCOMPARE(c[eixo], 10.0f * float(face.normal[eixo]));
+        }
+    }
+    QVERIFY(!glIsEnabled(GL_POLYGON_OFFSET_FILL));
+    GLfloat largura = 0;
+    glGetFloatv(GL_LINE_WIDTH, &largura);
+    QCOMPARE(largura, 3.0f);
+    glLineWidth(1.0f);
+    QCOMPARE(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 QTEST_MAIN(TesteFuncoesCubo)
