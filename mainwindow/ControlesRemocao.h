@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ControlesRemocao: the window's controls and cameras, found by their names in
-// Qt's object tree, for the programs that drive the window from outside as a
+// ControlesRemocao: the window's controls, cameras and commands, found by
+// their names in Qt's object tree, for the programs that drive the window from outside as a
 // user drives it (the tests, the benchmark, the screenshot tool). The window
 // keeps its form private; what it has worked out is read through its own
 // accessors (Janela->Normal(), ...), what it shows through these controls.
@@ -13,6 +13,7 @@
 #include "spinedit.h"
 #include "statusbar.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -30,7 +31,9 @@ struct TControlesRemocao {
           ComboFace(Acha<TComboBox>("ComboFace")),
           SpinAngulo(Acha<TSpinEdit>("SpinAngulo")),
           BitBtnHelp(Acha<QPushButton>("BitBtnHelp")),
-          StatusBar1(Acha<TStatusBar>("StatusBar1"))
+          StatusBar1(Acha<TStatusBar>("StatusBar1")),
+          MostrarRemocao(Acha<QAction>("MostrarRemocao")),
+          CopiarEstado(Acha<QAction>("CopiarEstado"))
     {
     }
 
@@ -38,7 +41,7 @@ struct TControlesRemocao {
     bool Completos() const
     {
         return GL1 && GL2 && Camera1 && CameraObs && GroupBox1 && SpinX && SpinY && SpinZ && ComboFace
-            && SpinAngulo && BitBtnHelp && StatusBar1;
+            && SpinAngulo && BitBtnHelp && StatusBar1 && MostrarRemocao && CopiarEstado;
     }
 
     TFormRemocao* Janela;
@@ -54,6 +57,9 @@ struct TControlesRemocao {
     TSpinEdit* SpinAngulo;
     QPushButton* BitBtnHelp;
     TStatusBar* StatusBar1;
+    // The views' context menu's commands: the removal shown, the state copied.
+    QAction* MostrarRemocao;
+    QAction* CopiarEstado;
 
 private:
     template <typename T>

@@ -15,10 +15,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -26,6 +28,30 @@ namespace {
 
 const QString kVisivel = QStringLiteral("A face é visível!");
 const QString kInvisivel = QStringLiteral("A face é invisível!");
+
+// The window's commands, and what the views' tips add while the removal is shown.
+QString TextoMostrarRemocao()
+{
+    return QStringLiteral("Mostrar a remoção");
+}
+QString TextoCopiarEstado()
+{
+    return QStringLiteral("Copiar estado");
+}
+QString TextoFacesDesenhadas(int desenhadas, int faces)
+{
+    return QStringLiteral("Faces desenhadas para o observador: %1 de %2.").arg(desenhadas).arg(faces);
+}
+QString TextoRemocaoGirada(std::int32_t angulo)
+{
+    return QStringLiteral("A remoção conta o cubo como ele está desenhado, girado em %1°;\n"
+                          "o veredito da barra de status toma o cubo sem giro.")
+        .arg(angulo);
+}
+
+// How wide a removed face's outline is drawn in the scene view, in the
+// window's pixels (the view's own pixels may be more on a dense screen).
+constexpr float kLarguraContorno = 2.0f;
 
 // The entry the face list shows at start; before the first analysis its
 // triangle is the one drawn.
@@ -122,6 +148,19 @@ TFormRemocao::TFormRemocao(QWidget* parent)
 
     FormCreate();
 
+    // The window's own commands, in both views' context menu.
+    MostrarRemocao = new QAction(TextoMostrarRemocao(), this);
+    MostrarRemocao->setObjectName(QStringLiteral("MostrarRemocao"));
+    MostrarRemocao->setCheckable(true);
+    MostrarRemocao->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    AdicionaComando(MostrarRemocao);
+    CopiarEstado = new QAction(TextoCopiarEstado(), this);
+    CopiarEstado->setObjectName(QStringLiteral("CopiarEstado"));
+    CopiarEstado->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    AdicionaComando(CopiarEstado);
+    dicaCena_ = ui->GL1->toolTip();
+    dicaObservador_ = ui->GL2->toolTip();
+
     // Every control holds its start value: from here on its changes are handled.
     connect(ui->SpinX, &TSpinEdit::OnChange, this, &TFormRemocao::SpinXChange);
     connect(ui->SpinY, &TSpinEdit::OnChange, this, &TFormRemocao::SpinXChange);
@@ -130,6 +169,8 @@ TFormRemocao::TFormRemocao(QWidget* parent)
     connect(ui->SpinAngulo, &TSpinEdit::OnChange, this, &TFormRemocao::SpinAnguloChange);
     connect(ui->GL1, &TOGLView::OnPaint, this, &TFormRemocao::GL1Paint);
     connect(ui->GL2, &TOGLView::OnPaint, this, &TFormRemocao::GL1Paint);
+    connect(MostrarRemocao, &QAction::toggled, this, &TFormRemocao::MostrarRemocaoChange);
+    connect(CopiarEstado, &QAction::triggered, this, &TFormRemocao::CopiarEstadoClick);
 
     exercicio_ = new TModoExercicio(*this);
     QCoreApplication::instance()->installEventFilter(this);
@@ -172,6 +213,52 @@ void TFormRemocao::AdicionaComando(QAction* comando)
     }
 }
 
+void TFormRemocao::AplicaEstado(const TEstadoInicial& estado)
+{
+    if (estado.observador) {
+        ui->SpinX->SetText(QString::number((*estado.observador)[0]));
+        ui->SpinY->SetText(QString::number((*estado.observador)[1]));
+        ui->SpinZ->SetText(QString::number((*estado.observador)[2]));
+    }
+    if (estado.face && FaceValida(*estado.face))
+        ui->ComboFace->setEditText(QString::fromUtf8(kFacesCubo[*estado.face].nome));
+    if (estado.angulo)
+        ui->SpinAngulo->SetText(QString::number(*estado.angulo));
+}
+
+void TFormRemocao::MostrarRemocaoChange(bool /*ligada*/)
+{
+    AtualizaDicasDasVistas();
+    ui->GL1->Invalidate();
+    ui->GL2->Invalidate();
+}
+
+void TFormRemocao::CopiarEstadoClick()
+{
+    // The values as the program reads them: a field that is not a number counts as 0.
+    TEstadoInicial estado;
+    estado.observador = {ui->SpinX->Value(), ui->SpinY->Value(), ui->SpinZ->Value()};
+    if (FaceValida(ui->ComboFace->ItemIndex()))
+        estado.face = ui->ComboFace->ItemIndex();
+    estado.angulo = ui->SpinAngulo->Value();
+    QGuiApplication::clipboard()->setText(ComandoDoEstado(ProgramaParaOComando(), estado));
+}
+
+void TFormRemocao::AtualizaDicasDasVistas()
+{
+    QString remocao;
+    if (MostrarRemocao->isChecked()) {
+        const std::int32_t angulo = ui->SpinAngulo->Value();
+        const auto mantidas = FacesMantidas(ui->SpinX->Value(), ui->SpinY->Value(), ui->SpinZ->Value(), angulo);
+        remocao = QStringLiteral("\n\n")
+            + TextoFacesDesenhadas(int(std::count(mantidas.begin(), mantidas.end(), true)), kNumeroFaces);
+        if (angulo % 360 != 0)
+            remocao += u'\n' + TextoRemocaoGirada(angulo);
+    }
+    ui->GL1->setToolTip(dicaCena_ + remocao);
+    ui->GL2->setToolTip(dicaObservador_ + remocao);
+}
+
 int TFormRemocao::FaceEscolhida() const
 {
     return ui->ComboFace->ItemIndex();
@@ -201,6 +288,7 @@ void TFormRemocao::SelecionaNormalFace()
             dica += QStringLiteral("\n\n") + TodasAsFaces(observadorAnalisado_, faceDaAnalise_);
         ui->StatusBar1->setToolTip(dica);
     }
+    AtualizaDicasDasVistas();
     ui->GL1->Invalidate();
     ui->GL2->Invalidate();
 }
@@ -297,15 +385,33 @@ void TFormRemocao::SpinXChange(QObject* /*Sender*/)
     VerificaFaceAnalisada();
 }
 
-void TFormRemocao::GL1Paint(QObject* /*Sender*/)
+void TFormRemocao::GL1Paint(QObject* Sender)
 {
     // The scene angle turns everything drawn after it about the vertical axis;
     // the cameras stay where they are.
     glRotatef(GLfloat(ui->SpinAngulo->Value()), 0.0f, 1.0f, 0.0f);
     PreparaCena();
-    DesenhaCubo(0, 0, 0, kArestaCubo, kArestaCubo, kArestaCubo);
+    if (MostrarRemocao->isChecked())
+        DesenhaCuboComRemocao(Sender);
+    else
+        DesenhaCubo(0, 0, 0, kArestaCubo, kArestaCubo, kArestaCubo);
     if (faceAnalisada_)
         DesenhaNormalFace();
+}
+
+void TFormRemocao::DesenhaCuboComRemocao(QObject* vista)
+{
+    // Decided as a renderer decides, on every paint, from the fields as they are now.
+    const auto mantidas = FacesMantidas(ui->SpinX->Value(), ui->SpinY->Value(), ui->SpinZ->Value(),
+                                        ui->SpinAngulo->Value());
+    const bool observador = vista == ui->GL2;
+    TDesenhoFaces desenho;
+    for (int i = 0; i < kNumeroFaces; ++i)
+        desenho[i] = mantidas[i] ? TDesenhoFace::Cheia : observador ? TDesenhoFace::Nenhum : TDesenhoFace::Contorno;
+    const auto* widget = qobject_cast<const QWidget*>(vista);
+    glLineWidth(GLfloat(kLarguraContorno * (widget ? widget->devicePixelRatioF() : 1.0)));
+    DesenhaCubo(0, 0, 0, kArestaCubo, kArestaCubo, kArestaCubo, desenho);
+    glLineWidth(1.0f);
 }
 
 void TFormRemocao::PreparaCena()

@@ -11,8 +11,15 @@
 // It owns the state of the face analysis, read through the accessors below:
 // the analysed face's outward normal, the line of sight from the face to the
 // observer, and whether any face has been analysed yet.
+// The views' context menu holds two commands of the window's own (QActions
+// named MostrarRemocao and CopiarEstado): "Mostrar a remoção" (Ctrl+R) has
+// the observer's view draw only the faces back-face removal keeps for it,
+// and the scene view the faces it removes as outlines; "Copiar estado"
+// (Ctrl+Shift+C) puts on the clipboard the command line that starts the
+// program in the state the window shows.
 #pragma once
 
+#include "EstadoInicial.h"
 #include "geometria.h"
 
 #include <QMainWindow>
@@ -59,6 +66,11 @@ public:
     // works anywhere in the window. The window owns it from then on.
     void AdicionaComando(QAction* comando);
 
+    // Brings the window to a state asked for on the command line, through the
+    // events typing it would raise: the fields' texts set, the face chosen by
+    // setting the list's text to its entry. What is not given is left as it is.
+    void AplicaEstado(const TEstadoInicial& estado);
+
     // The exercise mode (ModoExercicio.h): a student predicts each verdict.
     TModoExercicio& Exercicio() const { return *exercicio_; }
 
@@ -97,8 +109,20 @@ private:
     // after the first: moves and aims the observer camera, repaints, analyses again.
     void SpinXChange(QObject* Sender);
     // The paint handler of both views, named after the first: the scene turned
-    // by the scene angle, lit, the cube and the sight triangle.
+    // by the scene angle, lit, the cube and the sight triangle. Only while the
+    // removal is shown does it tell the views apart (Sender).
     void GL1Paint(QObject* Sender);
+
+    // The handlers of the window's two commands.
+    void MostrarRemocaoChange(bool ligada);
+    void CopiarEstadoClick();
+
+    // The cube with back-face removal shown: for the observer's view only the
+    // faces kept for the observer, for the scene view the others as outlines.
+    void DesenhaCuboComRemocao(QObject* vista);
+    // The views' tips: how to drag them and, while the removal is shown, how
+    // many faces are drawn for the observer.
+    void AtualizaDicasDasVistas();
 
     // Sets the light and, before the first analysis, draws the start-up triangle.
     void PreparaCena();
@@ -114,6 +138,11 @@ private:
     bool retemVeredito_ = false;
     TOGLCamera* Camera1;
     TOGLCamera* CameraObs;
+    QAction* MostrarRemocao;
+    QAction* CopiarEstado;
+    // The views' tips as the form gives them.
+    QString dicaCena_;
+    QString dicaObservador_;
 
     TVetor normal_;
     TVetor visada_;

@@ -6,9 +6,12 @@
 //
 // The command line: --help and --version print and end without a display;
 // Qt's own options (-platform, -style, -reverse, ...) work as in any Qt
-// program; any other option or argument is refused with one line and exit
-// status 2. Without a graphical display the program says so in one line and
-// ends with status 1, instead of Qt's abort.
+// program; --observador, --face and --angulo start the window in the state
+// they give (EstadoInicial.h); any other option or argument, and a malformed
+// value, is refused with one line and exit status 2. Without a graphical
+// display the program says so in one line and ends with status 1, instead of
+// Qt's abort.
+#include "EstadoInicial.h"
 #include "Remocao.h"
 
 #include "geometria.h"
@@ -21,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -63,14 +67,21 @@ void Configura(QCommandLineParser& leitor, const TOpcoes& opcoes)
         "Para a face escolhida, o produto escalar da normal com a visada, da face até o\n"
         "observador, diz se o observador vê a face.\n"
         "\n"
+        "Para começar uma aula num estado dado, por exemplo:\n"
+        "  remocao-faces-traseiras --observador=-30,15,25 --face=verde --angulo=30\n"
+        "\"Copiar estado\" (Ctrl+Shift+C, e no menu das vistas) copia a linha de comando\n"
+        "do que a janela mostra.\n"
+        "\n"
         "Aceita também as opções do Qt, como -platform, -style e -reverse.\n"
         "\n"
         "Estado de saída: 0 quando a janela é fechada, e depois de --help e --version;\n"
-        "1 sem uma tela gráfica; 2 com uma opção ou um argumento desconhecido."));
+        "1 sem uma tela gráfica; 2 com uma opção ou um argumento desconhecido, ou um\n"
+        "valor inválido."));
     // Qt's own options are written with one dash (-style); read others so too.
     leitor.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     leitor.addOption(opcoes.ajuda);
     leitor.addOption(opcoes.versao);
+    AdicionaOpcoesDeEstado(leitor);
 }
 
 QStringList Argumentos(int argc, char* argv[])
@@ -140,14 +151,20 @@ void LiberaMensagensRetidas()
     retidas.clear();
 }
 
-// What is left once Qt has taken its own options: nothing is expected.
-bool RecusaOQueSobrou(const QStringList& argumentos)
+// What is left once Qt has taken its own options: the state the window
+// starts in, and nothing else. Anything else is refused with one line.
+std::optional<TEstadoInicial> LeOQueSobrou(const QStringList& argumentos)
 {
     TOpcoes opcoes;
     QCommandLineParser leitor;
     Configura(leitor, opcoes);
     QString erro;
-    if (!leitor.parse(argumentos)) {
+    TEstadoInicial estado;
+    const bool entendido = leitor.parse(argumentos);
+    if (!entendido && leitor.unknownOptionNames().isEmpty()) {
+        // The parser's one other refusal: an option that takes a value given none.
+        erro = QStringLiteral("falta o valor de %1").arg(leitor.errorText().section(u'\'', 1, 1));
+    } else if (!entendido) {
         // Named as it was written (-x, -foo, --foo=1), not as the parser keeps it.
         const QString nome = leitor.unknownOptionNames().value(0);
         QString escrito = nome;
@@ -163,12 +180,12 @@ bool RecusaOQueSobrou(const QStringList& argumentos)
         erro = QStringLiteral("opção desconhecida: %1").arg(escrito);
     } else if (!leitor.positionalArguments().isEmpty()) {
         erro = QStringLiteral("argumento inesperado: %1").arg(leitor.positionalArguments().constFirst());
-    } else {
-        return false;
+    } else if (LeOpcoesDeEstado(leitor, estado, erro)) {
+        return estado;
     }
     std::fprintf(stderr, "%s: %s (--help mostra as opções).\n",
                  qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(erro));
-    return true;
+    return std::nullopt;
 }
 
 } // namespace
@@ -184,7 +201,8 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(RetemMensagem);
     QApplication aplicacao(argc, argv);
     LiberaMensagensRetidas();
-    if (RecusaOQueSobrou(QCoreApplication::arguments()))
+    const std::optional<TEstadoInicial> estado = LeOQueSobrou(QCoreApplication::arguments());
+    if (!estado)
         return kSaidaUsoErrado;
 
     // Ties the window to its installed menu entry, so a desktop shows the
@@ -192,6 +210,7 @@ int main(int argc, char* argv[])
     // X11 the entry's StartupWMClass matches the window's class instead).
     QGuiApplication::setDesktopFileName(QStringLiteral(ID_APLICACAO));
     TFormRemocao FormRemocao;
+    FormRemocao.AplicaEstado(*estado);
     FormRemocao.show();
     return aplicacao.exec();
 }

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line, run as a user runs it: --help and --version
 # without a display, one clear line and status 1 without a display, status 2
-# for what neither the program nor Qt knows, and Qt's own options still taken.
+# for what neither the program nor Qt knows and for a malformed value of the
+# state options (--observador, --face, --angulo), one line naming the option
+# and the value; Qt's own options and good state options still open the window.
 #
 #   linha_de_comando.sh <program> <confere-janela> <version>
 #
@@ -56,6 +58,9 @@ for opcao in --help -h; do
     espera ajuda${opcao} 0 out any "--version"
     grep -q '^Uso: ' "$pasta/ajuda${opcao}.out" || falha "$opcao: no 'Uso:' line"
     grep -q 'Estado de saída' "$pasta/ajuda${opcao}.out" || falha "$opcao: the exit statuses are not told"
+    for estado in --observador=X,Y,Z --face=NOME --angulo=GRAUS; do
+        grep -qF -- "${estado%%=*} <${estado#*=}>" "$pasta/ajuda${opcao}.out" || falha "$opcao: $estado is not listed"
+    done
 done
 for opcao in --version -v; do
     roda versao${opcao} "${sem_tela[@]}" -- "$opcao"
@@ -83,6 +88,33 @@ else
     roda qt_e_desconhecida -- -style Fusion -reverse --nada
     espera qt_e_desconhecida 2 err 1 "opção desconhecida: --nada"
 
+    # Malformed values of the state options: refused before the window opens,
+    # in one line that names the option and the value.
+    while IFS='|' read -r nome argumento esperado; do
+        roda "$nome" -- "$argumento"
+        espera "$nome" 2 err 1 "$esperado"
+    done <<'EOF'
+dois_numeros|--observador=1,2|valor inválido para --observador: "1,2"
+numero_com_ponto|--observador=1,2.5,3|valor inválido para --observador: "1,2.5,3": "2.5" não é um número inteiro de 32 bits
+alem_dos_32_bits|--observador=2147483648,0,0|valor inválido para --observador: "2147483648,0,0"
+observador_vazio|--observador=|valor inválido para --observador: "": está vazio
+face_desconhecida|--face=roxa|valor inválido para --face: "roxa"
+face_vazia|--face=|valor inválido para --face: "": está vazio
+angulo_exponencial|--angulo=1e3|valor inválido para --angulo: "1e3"
+angulo_aquem_dos_32_bits|-angulo=-2147483649|valor inválido para --angulo: "-2147483649"
+sem_valor|--face|falta o valor de --face
+EOF
+
+    # Good state options, among Qt's: the window opens.
+    env "$programa" -style Fusion --observador=-30,15,25 --face=verde --angulo=30 \
+        >"$pasta/estado.out" 2>"$pasta/estado.err" &
+    pid=$!
+    "$confere_janela" "Remoção de Faces Traseiras" "$pasta/estado.png" 60 >"$pasta/confere.out" 2>&1 \
+        || falha "with the state options the window did not open: $(cat "$pasta/confere.out")"
+    kill -0 "$pid" 2>/dev/null || falha "with the state options the program ended: $(cat "$pasta/estado.err")"
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+
     # Qt's options alone: the window opens as usual.
     env "$programa" -style Fusion -reverse >"$pasta/qt.out" 2>"$pasta/qt.err" &
     pid=$!
@@ -94,4 +126,4 @@ else
 fi
 
 [ $falhas -eq 0 ] || exit 1
-echo "The command line works: help, version, no display, unknown options, Qt's options."
+echo "The command line works: help, version, no display, unknown options, malformed values, the state options, Qt's options."

@@ -4,15 +4,18 @@
 // and pasting any text into the four fields, arrows and Up/Down by key and by
 // mouse, held or clicked, choosing and typing in the face list, moving the
 // focus, undoing, resizing the window, dragging in both views and turning the
-// wheel over them, and what screen readers and voice control do: set a
-// field's value, write the list's text, toggle an entry of the closed list),
-// with the window held to the truth all along. After every run of a change
-// handler and after every action:
+// wheel over them, the views' commands by their shortcuts, and what screen
+// readers and voice control do: set a field's value, write the list's text,
+// toggle an entry of the closed list), with the window held to the truth all
+// along. After every run of a change handler and after every action:
 // - the face list's index is the entry its field names, or -1;
 // - the status text is the comparison of the observer with the chosen face's
 //   plane (with no face chosen, the last verdict stands);
 // - CameraObs stands at the point the fields read, its rotation aims it at the
 //   cube's centre in whole degrees, and at the centre itself it keeps its rotation;
+// - while the removal is shown, both views' tips count the faces kept for the
+//   fields' observer and scene angle, and otherwise say nothing of it;
+// - the state copied reads back, through the program's options, as the fields;
 // every few actions both views paint a frame that shows the cube. After every
 // move of a drag the observer (or the scene angle) is where the drag leads
 // from its start, and every turn of the wheel moves the observer as it may.
@@ -23,7 +26,9 @@
 #include "ControlesRemocao.h"
 #include "Remocao.h"
 
+#include "AnaliseFaces.h"
 #include "apoio.h"
+#include "linha_de_comando.h"
 #include "oglcamera.h"
 #include "oraculos.h"
 
@@ -37,6 +42,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
@@ -126,6 +132,7 @@ private:
     void Redimensiona();
     void ArrastaNaVista();
     void GiraARodaNaVista();
+    void UsaOsComandos();
 
     // What the window must hold to; empty when it does.
     QString Incoerencia();
@@ -455,6 +462,29 @@ void TesteResistencia::DesfazOuRecorta()
     QTest::keyClick(alvo, tecla, Qt::ControlModifier);
 }
 
+void TesteResistencia::UsaOsComandos()
+{
+    // Ctrl+R or Ctrl+Shift+C wherever the focus is; what is copied must read
+    // back as the fields.
+    QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : janela_;
+    if (Chance(60)) {
+        Registra(QStringLiteral("comando Ctrl+R"));
+        QTest::keyClick(foco, Qt::Key_R, Qt::ControlModifier);
+        return;
+    }
+    Registra(QStringLiteral("comando Ctrl+Shift+C"));
+    QTest::keyClick(foco, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString comando = QGuiApplication::clipboard()->text();
+    const TControlesRemocao& j = *controles_;
+    TEstadoInicial lido;
+    QString erro;
+    const QStringList palavras = PalavrasDoShell(comando);
+    if (!LeEstado(palavras.mid(1), lido, erro) || !lido.observador || !lido.angulo
+        || *lido.observador != std::array<std::int32_t, 3>{LeCampo(j.SpinX), LeCampo(j.SpinY), LeCampo(j.SpinZ)}
+        || *lido.angulo != LeCampo(j.SpinAngulo) || lido.face.value_or(-1) != j.ComboFace->ItemIndex())
+        falha_ = QStringLiteral("the state copied, \"%1\", does not read back as the window (%2)").arg(comando, erro);
+}
+
 void TesteResistencia::MudaOFoco()
 {
     // Leaving a field or the list ends its editing; Help changes nothing.
@@ -661,6 +691,18 @@ QString TesteResistencia::Incoerencia()
                 .arg(observador, mostraRotacao).arg(desvio);
     }
     rotacaoAnterior_ = rotacao;
+
+    const QString linha = QStringLiteral("Faces desenhadas para o observador: ");
+    const QString dica = j.GL2->toolTip();
+    if (j.GL1->toolTip().contains(linha) != j.MostrarRemocao->isChecked() || dica.contains(linha) != j.MostrarRemocao->isChecked())
+        return QStringLiteral("the views' tips and the removal shown (%1) disagree").arg(j.MostrarRemocao->isChecked());
+    if (j.MostrarRemocao->isChecked()) {
+        const auto mantidas = FacesMantidas(x, y, z, LeCampo(j.SpinAngulo));
+        const QString contagem = linha + QStringLiteral("%1 de 6.").arg(std::count(mantidas.begin(), mantidas.end(), true));
+        if (!dica.contains(contagem) || !j.GL1->toolTip().contains(contagem))
+            return QStringLiteral("from %1 at %2 degrees the tip says \"%3\"")
+                .arg(observador).arg(LeCampo(j.SpinAngulo)).arg(dica.section(u'\n', 4));
+    }
     return {};
 }
 
@@ -683,7 +725,8 @@ QString TesteResistencia::QuadrosIncoerentes()
         // The scene camera always has the cube in the middle of its picture, and
         // so has the observer's camera from anywhere between the cube and well
         // inside the far plane (it aims at the centre to within a degree).
-        const bool cuboNoMeio = vista == j.GL1 || (distancia > 18 && distancia <= 400);
+        // (With the removal shown the scene view may look through the cube.)
+        const bool cuboNoMeio = vista == j.GL1 ? !j.MostrarRemocao->isChecked() : distancia > 18 && distancia <= 400;
         const QRgb meio = quadro.pixel(quadro.width() / 2, quadro.height() / 2);
         if (cuboNoMeio && qRed(meio) + qGreen(meio) + qBlue(meio) < 30)
             return vista->objectName() + QStringLiteral(" shows no cube in the middle, observer at distance %1").arg(distancia);
@@ -734,7 +777,7 @@ void TesteResistencia::acoesAleatorias()
         {&TesteResistencia::LeitorDeTela, 4},
         {&TesteResistencia::DesfazOuRecorta, 5}, {&TesteResistencia::MudaOFoco, 4},
         {&TesteResistencia::Redimensiona, 2}, {&TesteResistencia::ArrastaNaVista, 8},
-        {&TesteResistencia::GiraARodaNaVista, 5},
+        {&TesteResistencia::GiraARodaNaVista, 5}, {&TesteResistencia::UsaOsComandos, 3},
     };
     int pesoTotal = 0;
     for (const auto& [acao, peso] : kAcoes)

@@ -1,0 +1,186 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "EstadoInicial.h"
+
+#include "FacesCubo.h"
+#include "NomeDaFace.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString kObservador = QStringLiteral("observador");
+const QString kFace = QStringLiteral("face");
+const QString kAngulo = QStringLiteral("angulo");
+
+// The faces by their colours, as a sentence lists them: "Amarela, ... e Cinza".
+QString Cores()
+{
+    QStringList cores;
+    for (const TFaceCubo& face : kFacesCubo)
+        cores << QString::fromUtf8(face.nome).section(u' ', 1);
+    const QString ultima = cores.takeLast();
+    return QStringLiteral("%1 e %2").arg(cores.join(QStringLiteral(", ")), ultima);
+}
+
+// The texts people read: the options' help, and why a value is refused.
+QString AjudaObservador()
+{
+    return QStringLiteral("Põe o observador em X, Y, Z (números inteiros), como digitados nos campos.");
+}
+QString AjudaFace()
+{
+    return QStringLiteral("Escolhe a face a analisar, pelo nome da lista ou só pela cor (%1).").arg(Cores());
+}
+QString AjudaAngulo()
+{
+    return QStringLiteral("Põe o Ângulo da Cena, em graus inteiros.");
+}
+QString ValorInvalido(const QString& opcao, const QString& valor, const QString& motivo)
+{
+    return QStringLiteral("valor inválido para --%1: \"%2\": %3").arg(opcao, valor, motivo);
+}
+QString MotivoVazio()
+{
+    return QStringLiteral("está vazio");
+}
+QString MotivoContagem()
+{
+    return QStringLiteral("são três números inteiros separados por vírgulas, X,Y,Z");
+}
+QString MotivoNumero(const QString& numero)
+{
+    return QStringLiteral("\"%1\" não é um número inteiro de 32 bits").arg(numero);
+}
+QString MotivoFace()
+{
+    return QStringLiteral("nenhuma face tem esse nome; as faces são %1").arg(Cores());
+}
+
+// A whole number as the fields read one (optional sign, decimal digits, in the
+// 32-bit range), with blanks around it allowed.
+std::optional<std::int32_t> LeNumero(const QString& texto)
+{
+    const QString numero = texto.trimmed();
+    qsizetype i = 0;
+    const bool negativo = numero.startsWith(u'-');
+    if (negativo || numero.startsWith(u'+'))
+        ++i;
+    if (i == numero.size())
+        return std::nullopt;
+    const std::int64_t limite = std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negativo ? 1 : 0);
+    std::int64_t magnitude = 0;
+    for (; i < numero.size(); ++i) {
+        const char16_t c = numero[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c - u'0');
+        if (magnitude > limite)
+            return std::nullopt;
+    }
+    return static_cast<std::int32_t>(negativo ? -magnitude : magnitude);
+}
+
+}  // namespace
+
+void AdicionaOpcoesDeEstado(QCommandLineParser& leitor)
+{
+    leitor.addOption(QCommandLineOption(kObservador, AjudaObservador(), QStringLiteral("X,Y,Z")));
+    leitor.addOption(QCommandLineOption(kFace, AjudaFace(), QStringLiteral("NOME")));
+    leitor.addOption(QCommandLineOption(kAngulo, AjudaAngulo(), QStringLiteral("GRAUS")));
+}
+
+bool LeOpcoesDeEstado(const QCommandLineParser& leitor, TEstadoInicial& estado, QString& erro)
+{
+    TEstadoInicial lido;
+    const auto recusa = [&](const QString& opcao, const QString& valor, const QString& motivo) {
+        erro = ValorInvalido(opcao, valor, valor.trimmed().isEmpty() ? MotivoVazio() : motivo);
+        return false;
+    };
+    if (leitor.isSet(kObservador)) {
+        const QString valor = leitor.value(kObservador);
+        const QStringList partes = valor.split(u',');
+        if (valor.trimmed().isEmpty() || partes.size() != 3)
+            return recusa(kObservador, valor, MotivoContagem());
+        std::array<std::int32_t, 3> ponto{};
+        for (int i = 0; i < 3; ++i) {
+            if (partes[i].trimmed().isEmpty())
+                return recusa(kObservador, valor, MotivoContagem());
+            const auto numero = LeNumero(partes[i]);
+            if (!numero)
+                return recusa(kObservador, valor, MotivoNumero(partes[i].trimmed()));
+            ponto[i] = *numero;
+        }
+        lido.observador = ponto;
+    }
+    if (leitor.isSet(kFace)) {
+        const QString valor = leitor.value(kFace);
+        const int face = FacePeloNome(valor);
+        if (!FaceValida(face))
+            return recusa(kFace, valor, MotivoFace());
+        lido.face = face;
+    }
+    if (leitor.isSet(kAngulo)) {
+        const QString valor = leitor.value(kAngulo);
+        const auto angulo = LeNumero(valor);
+        if (!angulo)
+            return recusa(kAngulo, valor, MotivoNumero(valor.trimmed()));
+        lido.angulo = *angulo;
+    }
+    estado = lido;
+    return true;
+}
+
+QString ComandoDoEstado(const QString& programa, const TEstadoInicial& estado)
+{
+    QStringList argumentos{programa};
+    if (estado.observador) {
+        const auto& [x, y, z] = *estado.observador;
+        argumentos << QStringLiteral("--%1=%2,%3,%4").arg(kObservador).arg(x).arg(y).arg(z);
+    }
+    if (estado.face && FaceValida(*estado.face)) {
+        // The colour alone names the face, in the fewest letters.
+        const QString cor = QString::fromUtf8(kFacesCubo[*estado.face].nome).section(u' ', 1).toLower();
+        argumentos << QStringLiteral("--%1=%2").arg(kFace, cor);
+    }
+    if (estado.angulo)
+        argumentos << QStringLiteral("--%1=%2").arg(kAngulo).arg(*estado.angulo);
+    for (QString& argumento : argumentos)
+        argumento = ArgumentoCitado(argumento);
+    return argumentos.join(u' ');
+}
+
+QString ArgumentoCitado(const QString& argumento)
+{
+    const auto seguro = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+            || QStringView(u"_@+=:,./-").contains(c);
+    };
+    if (!argumento.isEmpty() && std::all_of(argumento.begin(), argumento.end(), seguro))
+        return argumento;
+    QString citado = QStringLiteral("\"");
+    for (const QChar c : argumento) {
+        if (c == u'\\' || c == u'"' || c == u'$' || c == u'`')
+            citado += u'\\';
+        citado += c;
+    }
+    return citado + u'"';
+}
+
+QString ProgramaParaOComando()
+{
+    const QString caminho = QCoreApplication::applicationFilePath();
+    const QString nome = QCoreApplication::applicationName();
+    const QString achado = QStandardPaths::findExecutable(nome);
+    if (!nome.isEmpty() && !achado.isEmpty()
+        && QFileInfo(achado).canonicalFilePath() == QFileInfo(caminho).canonicalFilePath())
+        return nome;
+    return caminho;
+}

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// EstadoInicial: the window's state on the command line, both ways.
+//
+// Reading: --observador=X,Y,Z, --face=NOME and --angulo=GRAUS, each optional.
+// X, Y, Z and GRAUS are 32-bit whole numbers written as the fields read them
+// (an optional sign, decimal digits, blanks around allowed); NOME is a face
+// as FacePeloNome reads it (list entry or colour, any case, accents
+// optional). Anything else (a wrong count, a decimal point, a number out of
+// range, an unknown face, an empty value) is refused with a message that
+// names the option and the value. The last of an option given twice counts.
+// Writing: the command line that starts the program in a given state, each
+// argument quoted where a terminal or a desktop launcher needs it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QCommandLineParser;
+
+// The state the options ask for; what is not given stays as the window starts.
+struct TEstadoInicial {
+    std::optional<std::array<std::int32_t, 3>> observador;
+    std::optional<int> face;  // the face's row in the face table
+    std::optional<std::int32_t> angulo;
+
+    bool operator==(const TEstadoInicial&) const = default;
+};
+
+// Adds the three options, with their help texts, to a parser.
+void AdicionaOpcoesDeEstado(QCommandLineParser& leitor);
+// Reads them from a parser that has parsed the arguments. On a malformed
+// value, returns false and says in erro which option and value, and why.
+bool LeOpcoesDeEstado(const QCommandLineParser& leitor, TEstadoInicial& estado, QString& erro);
+
+// The command line that starts programa in the state given: the program,
+// then --observador, --face (when a face is given) and --angulo.
+QString ComandoDoEstado(const QString& programa, const TEstadoInicial& estado);
+// One argument as a POSIX shell and a desktop entry's Exec key both read it:
+// as it is when it holds only letters, digits and _ @ + = : , . / -; otherwise
+// in double quotes, with \ " $ and ` escaped by a backslash.
+QString ArgumentoCitado(const QString& argumento);
+// How the command names this program: by its name where the PATH finds this
+// very program under it (an installed program), by its full path otherwise.
+QString ProgramaParaOComando();
