@@ -23,4 +23,9 @@ captura docs/janela-face-verde.png -30 15 25 "Face Verde" 30
 captura --dica docs/dica-todas-as-faces.png -30 15 25 "Face Verde" 30
 # The same state on a screen of twice the density.
 QT_SCALE_FACTOR=2 captura docs/janela-escala2.png -30 15 25 "Face Verde" 30
-echo "Wrote docs/janela-inicial.png, docs/janela-face-verde.png, docs/dica-todas-as-faces.png and docs/janela-escala2.png"
+# The removal shown (Ctrl+R): the inside seen through the removed faces, and
+# the observer's view's tip counting the faces drawn.
+captura --remocao docs/remocao-visivel.png 30 -15 -25 "Face Azul" -30
+captura --remocao --dica=GL2 docs/remocao-dica.png 30 -15 -25 "Face Azul" -30
+echo "Wrote docs/janela-inicial.png, docs/janela-face-verde.png, docs/dica-todas-as-faces.png," \
+    "docs/janela-escala2.png, docs/remocao-visivel.png and docs/remocao-dica.png"

@@ -3,12 +3,14 @@
 // captura: opens the program's window, waits until both views have drawn,
 // and saves a picture of the whole window as PNG.
 //
-//   captura [--dica] saida.png [X Y Z face angulo]
+//   captura [--remocao] [--dica[=GL1|GL2]] saida.png [X Y Z face angulo]
 //
 // The optional values are typed into the fields and chosen in the face list
 // first, as a user would, so a picture can show any state of the program.
-// With --dica the mouse rests on the status bar first, and the picture is of
-// the screen around the window and the tip that opens there.
+// With --remocao the removal is shown, as Ctrl+R shows it. With --dica the
+// mouse rests on the status bar first (or near the lower left corner of the
+// view named), and the picture is of the screen around the window and the tip
+// that opens there.
 #include "ControlesRemocao.h"
 #include "Remocao.h"
 
@@ -36,15 +38,13 @@ void Espera(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-// The mouse comes to rest on the status text: its tip opens, as for a user.
+// The mouse comes to rest on a widget at a point: its tip opens, as for a user.
 // The picture is the window with the tip where it opened, on a transparent
 // ground where neither covers it.
-QImage ComDicaDaBarra(TFormRemocao& janela)
+QImage ComDica(TFormRemocao& janela, QWidget* alvo, QPoint ponto)
 {
-    auto* texto = TControlesRemocao(janela).StatusBar1->findChild<QLabel*>(QStringLiteral("SimpleText"));
-    const QPoint ponto(texto->height(), texto->height() / 2);
-    QHelpEvent pedido(QEvent::ToolTip, ponto, texto->mapToGlobal(ponto));
-    QApplication::sendEvent(texto, &pedido);
+    QHelpEvent pedido(QEvent::ToolTip, ponto, alvo->mapToGlobal(ponto));
+    QApplication::sendEvent(alvo, &pedido);
     Espera(500);
     QWidget* dica = nullptr;
     for (QWidget* janelaDoTopo : QApplication::topLevelWidgets())
@@ -69,13 +69,20 @@ QImage ComDicaDaBarra(TFormRemocao& janela)
 int main(int argc, char* argv[])
 {
     std::vector<const char*> argumentos(argv, argv + argc);
-    const auto opcao = std::find_if(argumentos.begin() + 1, argumentos.end(),
-                                    [](const char* a) { return qstrcmp(a, "--dica") == 0; });
-    const bool dica = opcao != argumentos.end();
-    if (dica)
+    // Takes out the first argument that starts with prefixo, and gives it.
+    const auto tira = [&](const char* prefixo) -> QByteArray {
+        const auto opcao = std::find_if(argumentos.begin() + 1, argumentos.end(),
+                                        [&](const char* a) { return QByteArray(a).startsWith(prefixo); });
+        if (opcao == argumentos.end())
+            return {};
+        const QByteArray achada(*opcao);
         argumentos.erase(opcao);
+        return achada;
+    };
+    const bool remocao = !tira("--remocao").isEmpty();
+    const QByteArray dica = tira("--dica");
     if (argumentos.size() != 2 && argumentos.size() != 7) {
-        std::fprintf(stderr, "uso: %s [--dica] saida.png [X Y Z face angulo]\n", argv[0]);
+        std::fprintf(stderr, "uso: %s [--remocao] [--dica[=GL1|GL2]] saida.png [X Y Z face angulo]\n", argv[0]);
         return 2;
     }
     ConfiguraPontoFlutuante();
@@ -98,10 +105,25 @@ int main(int argc, char* argv[])
         emit controles.ComboFace->activated(face);
         controles.SpinAngulo->SetText(QString::fromLocal8Bit(argumentos[6]));
     }
+    if (remocao)
+        controles.MostrarRemocao->trigger();
 
     // Let every pending paint happen, then take the picture.
     Espera(500);
-    const QImage imagem = dica ? ComDicaDaBarra(janela) : janela.grab().toImage();
+    QImage imagem;
+    if (dica.isEmpty()) {
+        imagem = janela.grab().toImage();
+    } else if (dica == "--dica") {
+        auto* texto = controles.StatusBar1->findChild<QLabel*>(QStringLiteral("SimpleText"));
+        imagem = ComDica(janela, texto, QPoint(texto->height(), texto->height() / 2));
+    } else {
+        auto* vista = janela.findChild<TOGLView*>(QString::fromLatin1(dica.mid(int(qstrlen("--dica=")))));
+        if (!vista) {
+            std::fprintf(stderr, "vista desconhecida: %s\n", dica.constData());
+            return 2;
+        }
+        imagem = ComDica(janela, vista, QPoint(vista->height() / 10, vista->height() * 9 / 10));
+    }
     if (imagem.isNull() || !imagem.save(QString::fromLocal8Bit(argumentos[1]))) {
         std::fprintf(stderr, "não foi possível gravar %s\n", argumentos[1]);
         return 1;
