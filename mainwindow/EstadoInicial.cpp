@@ -4,6 +4,7 @@
 
 #include "FacesCubo.h"
 #include "NomeDaFace.h"
+#include "leinteiro.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -12,7 +13,6 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -64,28 +64,10 @@ QString MotivoFace()
     return QStringLiteral("nenhuma face tem esse nome; as faces são %1").arg(Cores());
 }
 
-// A whole number as the fields read one (optional sign, decimal digits, in the
-// 32-bit range), with blanks around it allowed.
+// A whole number as the fields read one, with blanks around it allowed.
 std::optional<std::int32_t> LeNumero(const QString& texto)
 {
-    const QString numero = texto.trimmed();
-    qsizetype i = 0;
-    const bool negativo = numero.startsWith(u'-');
-    if (negativo || numero.startsWith(u'+'))
-        ++i;
-    if (i == numero.size())
-        return std::nullopt;
-    const std::int64_t limite = std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negativo ? 1 : 0);
-    std::int64_t magnitude = 0;
-    for (; i < numero.size(); ++i) {
-        const char16_t c = numero[i].unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        magnitude = magnitude * 10 + (c - u'0');
-        if (magnitude > limite)
-            return std::nullopt;
-    }
-    return static_cast<std::int32_t>(negativo ? -magnitude : magnitude);
+    return LeInteiro32(QStringView(texto).trimmed());
 }
 
 }  // namespace
