@@ -42,6 +42,10 @@ QString TextoFacesDesenhadas(int desenhadas, int faces)
 {
     return QStringLiteral("Faces desenhadas para o observador: %1 de %2.").arg(desenhadas).arg(faces);
 }
+QString TextoRemocaoRetida()
+{
+    return QStringLiteral("A remoção aparece com a resposta.");
+}
 QString TextoRemocaoGirada(std::int32_t angulo)
 {
     return QStringLiteral("A remoção conta o cubo como ele está desenhado, girado em %1°;\n"
@@ -244,10 +248,17 @@ void TFormRemocao::CopiarEstadoClick()
     QGuiApplication::clipboard()->setText(ComandoDoEstado(ProgramaParaOComando(), estado));
 }
 
+bool TFormRemocao::RemocaoVisivel() const
+{
+    return MostrarRemocao->isChecked() && !retemVeredito_;
+}
+
 void TFormRemocao::AtualizaDicasDasVistas()
 {
     QString remocao;
-    if (MostrarRemocao->isChecked()) {
+    if (MostrarRemocao->isChecked() && retemVeredito_) {
+        remocao = QStringLiteral("\n\n") + TextoRemocaoRetida();
+    } else if (RemocaoVisivel()) {
         const std::int32_t angulo = ui->SpinAngulo->Value();
         const auto mantidas = FacesMantidas(ui->SpinX->Value(), ui->SpinY->Value(), ui->SpinZ->Value(), angulo);
         remocao = QStringLiteral("\n\n")
@@ -345,6 +356,7 @@ void TFormRemocao::RestauraEstado(const TEstadoJanela& estado)
     CameraObs->Rotation.X = estado.rotacao[0];
     CameraObs->Rotation.Y = estado.rotacao[1];
     CameraObs->Rotation.Z = estado.rotacao[2];
+    AtualizaDicasDasVistas();
     ui->GL1->Invalidate();
     ui->GL2->Invalidate();
     if (estado.foco)
@@ -391,7 +403,7 @@ void TFormRemocao::GL1Paint(QObject* Sender)
     // the cameras stay where they are.
     glRotatef(GLfloat(ui->SpinAngulo->Value()), 0.0f, 1.0f, 0.0f);
     PreparaCena();
-    if (MostrarRemocao->isChecked())
+    if (RemocaoVisivel())
         DesenhaCuboComRemocao(Sender);
     else
         DesenhaCubo(0, 0, 0, kArestaCubo, kArestaCubo, kArestaCubo);

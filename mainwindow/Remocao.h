@@ -16,7 +16,8 @@
 // the observer's view draw only the faces back-face removal keeps for it,
 // and the scene view the faces it removes as outlines; "Copiar estado"
 // (Ctrl+Shift+C) puts on the clipboard the command line that starts the
-// program in the state the window shows.
+// program in the state the window shows. While an exercise's question is
+// open, the removal waits for the answer, as the verdict does.
 #pragma once
 
 #include "EstadoInicial.h"
@@ -61,6 +62,9 @@ public:
     // The verdict the status bar shows: whether the face turns its front to
     // the observer (before any analysis, the verdict preset at start).
     bool FaceEVisivel() const { return visivel_; }
+    // Whether the views show the removal now: "Mostrar a remoção" is on and no
+    // exercise question is open (the removed faces would give its answer away).
+    bool RemocaoVisivel() const;
 
     // Adds a command to the views' context menu; its shortcut, if it has one,
     // works anywhere in the window. The window owns it from then on.
@@ -134,7 +138,7 @@ private:
     std::unique_ptr<Ui::FormRemocao> ui;
     TModoExercicio* exercicio_ = nullptr;
     // While an exercise's question is open, the verdict and its numbers are
-    // worked out as ever but not shown.
+    // worked out as ever but not shown, and the removal is not drawn.
     bool retemVeredito_ = false;
     TOGLCamera* Camera1;
     TOGLCamera* CameraObs;

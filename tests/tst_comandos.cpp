@@ -14,12 +14,15 @@
 #include "Remocao.h"
 
 #include "AnaliseFaces.h"
+#include "ModoExercicio.h"
 #include "cena.h"
 #include "janela_teste.h"
 #include "linha_de_comando.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -29,6 +32,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 Q_DECLARE_METATYPE(TEstadoInicial)
 
@@ -36,6 +40,7 @@ namespace {
 
 const QString kDuasLinhas = QStringLiteral("\n\n");
 const QString kLinhaFaces = QStringLiteral("Faces desenhadas para o observador: %1 de 6.");
+const QString kLinhaRetida = QStringLiteral("A remoção aparece com a resposta.");
 const QString kLinhaGiro = QStringLiteral("A remoção conta o cubo como ele está desenhado, girado em %1°;\n"
                                           "o veredito da barra de status toma o cubo sem giro.");
 
@@ -163,6 +168,7 @@ private slots:
     void observadorIgualComESemRemocao();
     void observadorDeixaDeFora();
     void desligadaVoltaAoQueEra();
+    void rodadasDeExercicio();
     void estadoDaLinhaDeComando_data();
     void estadoDaLinhaDeComando();
     void copiaOEstado_data();
@@ -177,7 +183,8 @@ void TesteComandos::comandosNoMenuDasVistas()
     const TControlesRemocao& j = *controles_;
     for (TOGLView* vista : {j.GL1, j.GL2}) {
         QCOMPARE(vista->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QCOMPARE(vista->actions(), (QList<QAction*>{j.MostrarRemocao, j.CopiarEstado}));
+        // Ours first; the exercise mode's command follows them.
+        QCOMPARE(vista->actions().mid(0, 2), (QList<QAction*>{j.MostrarRemocao, j.CopiarEstado}));
     }
     QCOMPARE(j.MostrarRemocao->text(), QStringLiteral("Mostrar a remoção"));
     QVERIFY(j.MostrarRemocao->isCheckable());
@@ -577,6 +584,62 @@ void TesteComandos::desligadaVoltaAoQueEra()
     j.MostrarRemocao->trigger();
     QVERIFY(j.GL1->CapturaQuadro() == cena);
     QVERIFY(j.GL2->CapturaQuadro() == observador);
+}
+
+// The removal follows each round's observer, face and angle; while the
+// question is open it waits, as the verdict does (the removed faces would
+// answer it), and the observer's view stays covered, toggled or not.
+void TesteComandos::rodadasDeExercicio()
+{
+    const TControlesRemocao& j = *controles_;
+    const QString dicaCena = j.GL1->toolTip();
+    j.MostrarRemocao->trigger();
+    const QString antes = j.GL1->toolTip();
+    const std::vector<TRodada> rodadas{{30, 5, 0, 3, std::nullopt, TTipoPergunta::Visivel, 0},
+                                       {-25, 40, 12, 0, 90, TTipoPergunta::Produto, 0}};
+    TModoExercicio& modo = j.Janela->Exercicio();
+    modo.Comeca(rodadas, QString());
+    auto* capa = j.Janela->findChild<QLabel*>(QStringLiteral("CapaObservador"));
+    auto* proxima = j.Janela->findChild<QAction*>(QStringLiteral("AcaoProxima"));
+    QVERIFY(capa && proxima);
+
+    for (const TRodada& r : rodadas) {
+        QVERIFY(capa->isVisible());
+        QVERIFY(!j.Janela->RemocaoVisivel());
+        QCOMPARE(j.GL1->toolTip(), dicaCena + kDuasLinhas + kLinhaRetida);
+        if (TemContexto()) {
+            const QImage retida = j.GL1->CapturaQuadro();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+            QVERIFY(!j.MostrarRemocao->isChecked());
+            QCOMPARE(j.GL1->toolTip(), dicaCena);
+            QVERIFY(j.GL1->CapturaQuadro() == retida);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+            QVERIFY(j.MostrarRemocao->isChecked());
+        }
+        QVERIFY(capa->isVisible());
+
+        const QImage semRemocao = TemContexto() ? j.GL1->CapturaQuadro() : QImage();
+        if (r.tipo == TTipoPergunta::Visivel) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V);
+        } else {
+            QTest::keyClicks(QApplication::focusWidget(), "7");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QVERIFY(!capa->isVisible());
+        QVERIFY(j.Janela->RemocaoVisivel());
+        const auto mantidas = FacesMantidas(r.x, r.y, r.z, r.angulo.value_or(0));
+        QVERIFY2(j.GL1->toolTip().startsWith(dicaCena + kDuasLinhas
+                                             + kLinhaFaces.arg(std::count(mantidas.begin(), mantidas.end(), true))),
+                 qPrintable(j.GL1->toolTip()));
+        // Every observer outside the cube has faces to remove: the scene view shows them now.
+        if (TemContexto())
+            QVERIFY(j.GL1->CapturaQuadro() != semRemocao);
+        proxima->trigger();
+    }
+    // Leaving puts the window back: the removal of the state before the set.
+    modo.Sai();
+    QVERIFY(j.Janela->RemocaoVisivel());
+    QCOMPARE(j.GL1->toolTip(), antes);
 }
 
 void TesteComandos::estadoDaLinhaDeComando_data()

@@ -694,9 +694,10 @@ QString TesteResistencia::Incoerencia()
 
     const QString linha = QStringLiteral("Faces desenhadas para o observador: ");
     const QString dica = j.GL2->toolTip();
-    if (j.GL1->toolTip().contains(linha) != j.MostrarRemocao->isChecked() || dica.contains(linha) != j.MostrarRemocao->isChecked())
-        return QStringLiteral("the views' tips and the removal shown (%1) disagree").arg(j.MostrarRemocao->isChecked());
-    if (j.MostrarRemocao->isChecked()) {
+    const bool remocao = j.Janela->RemocaoVisivel();
+    if (j.GL1->toolTip().contains(linha) != remocao || dica.contains(linha) != remocao)
+        return QStringLiteral("the views' tips and the removal shown (%1) disagree").arg(remocao);
+    if (remocao) {
         const auto mantidas = FacesMantidas(x, y, z, LeCampo(j.SpinAngulo));
         const QString contagem = linha + QStringLiteral("%1 de 6.").arg(std::count(mantidas.begin(), mantidas.end(), true));
         if (!dica.contains(contagem) || !j.GL1->toolTip().contains(contagem))
@@ -726,7 +727,7 @@ QString TesteResistencia::QuadrosIncoerentes()
         // so has the observer's camera from anywhere between the cube and well
         // inside the far plane (it aims at the centre to within a degree).
         // (With the removal shown the scene view may look through the cube.)
-        const bool cuboNoMeio = vista == j.GL1 ? !j.MostrarRemocao->isChecked() : distancia > 18 && distancia <= 400;
+        const bool cuboNoMeio = vista == j.GL1 ? !j.Janela->RemocaoVisivel() : distancia > 18 && distancia <= 400;
         const QRgb meio = quadro.pixel(quadro.width() / 2, quadro.height() / 2);
         if (cuboNoMeio && qRed(meio) + qGreen(meio) + qBlue(meio) < 30)
             return vista->objectName() + QStringLiteral(" shows no cube in the middle, observer at distance %1").arg(distancia);
