@@ -473,9 +473,18 @@ void TesteResistencia::UsaOsComandos()
         return;
     }
     Registra(QStringLiteral("comando Ctrl+Shift+C"));
-    QTest::keyClick(foco, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    const QString comando = QGuiApplication::clipboard()->text();
     const TControlesRemocao& j = *controles_;
+    QSignalSpy copiou(j.CopiarEstado, &QAction::triggered);
+    // A window's shortcut reaches only the active window: on a display shared
+    // with other programs' windows the key may have gone elsewhere.
+    const bool ativa = janela_->isActiveWindow();
+    QTest::keyClick(foco, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    if (copiou.isEmpty()) {
+        if (ativa)
+            falha_ = QStringLiteral("Ctrl+Shift+C copied nothing");
+        return;
+    }
+    const QString comando = QGuiApplication::clipboard()->text();
     TEstadoInicial lido;
     QString erro;
     const QStringList palavras = PalavrasDoShell(comando);
