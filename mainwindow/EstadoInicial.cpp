@@ -19,6 +19,8 @@ namespace {
 const QString kObservador = QStringLiteral("observador");
 const QString kFace = QStringLiteral("face");
 const QString kAngulo = QStringLiteral("angulo");
+const QString kExercicio = QStringLiteral("exercicio");
+const QString kRegistro = QStringLiteral("registro");
 
 // The faces by their colours, as a sentence lists them: "Amarela, ... e Cinza".
 QString Cores()
@@ -42,6 +44,15 @@ QString AjudaFace()
 QString AjudaAngulo()
 {
     return QStringLiteral("Põe o Ângulo da Cena, em graus inteiros.");
+}
+QString AjudaExercicio()
+{
+    return QStringLiteral("Começa o modo de exercício: --exercicio sozinho, com rodadas aleatórias; "
+                          "--exercicio=ARQUIVO, com o conjunto de exercícios do professor.");
+}
+QString AjudaRegistro()
+{
+    return QStringLiteral("Acrescenta cada resposta do modo de exercício a este arquivo CSV.");
 }
 QString ValorInvalido(const QString& opcao, const QString& valor, const QString& motivo)
 {
@@ -72,11 +83,25 @@ std::optional<std::int32_t> LeNumero(const QString& texto)
 
 }  // namespace
 
+QStringList ArgumentosDeEstado(QStringList argumentos)
+{
+    // Single-dash words are read as long options, as Qt's own are (-style).
+    for (qsizetype i = 1; i < argumentos.size(); ++i) {
+        if (argumentos[i] == QStringLiteral("--"))
+            break;
+        if (argumentos[i] == QStringLiteral("--") + kExercicio || argumentos[i] == QStringLiteral("-") + kExercicio)
+            argumentos[i] = QStringLiteral("--%1=").arg(kExercicio);
+    }
+    return argumentos;
+}
+
 void AdicionaOpcoesDeEstado(QCommandLineParser& leitor)
 {
     leitor.addOption(QCommandLineOption(kObservador, AjudaObservador(), QStringLiteral("X,Y,Z")));
     leitor.addOption(QCommandLineOption(kFace, AjudaFace(), QStringLiteral("NOME")));
     leitor.addOption(QCommandLineOption(kAngulo, AjudaAngulo(), QStringLiteral("GRAUS")));
+    leitor.addOption(QCommandLineOption(kExercicio, AjudaExercicio(), QStringLiteral("ARQUIVO")));
+    leitor.addOption(QCommandLineOption(kRegistro, AjudaRegistro(), QStringLiteral("ARQUIVO")));
 }
 
 bool LeOpcoesDeEstado(const QCommandLineParser& leitor, TEstadoInicial& estado, QString& erro)
@@ -115,6 +140,14 @@ bool LeOpcoesDeEstado(const QCommandLineParser& leitor, TEstadoInicial& estado, 
         if (!angulo)
             return recusa(kAngulo, valor, MotivoNumero(valor.trimmed()));
         lido.angulo = *angulo;
+    }
+    if (leitor.isSet(kExercicio))
+        lido.exercicio = leitor.value(kExercicio);
+    if (leitor.isSet(kRegistro)) {
+        const QString valor = leitor.value(kRegistro);
+        if (valor.isEmpty())
+            return recusa(kRegistro, valor, MotivoVazio());
+        lido.registro = valor;
     }
     estado = lido;
     return true;

@@ -9,6 +9,10 @@
 // optional). Anything else (a wrong count, a decimal point, a number out of
 // range, an unknown face, an empty value) is refused with a message that
 // names the option and the value. The last of an option given twice counts.
+// --exercicio[=ARQUIVO] starts the exercise mode (random rounds without a
+// file, a teacher's set with one) and --registro=ARQUIVO names the results
+// file; both files are opened by the window, which says there what is wrong
+// with them. They are no part of the state the command line is written for.
 // Writing: the command line that starts the program in a given state, each
 // argument quoted where a terminal or a desktop launcher needs it.
 #pragma once
@@ -27,11 +31,16 @@ struct TEstadoInicial {
     std::optional<std::array<std::int32_t, 3>> observador;
     std::optional<int> face;  // the face's row in the face table
     std::optional<std::int32_t> angulo;
+    std::optional<QString> exercicio = std::nullopt;  // the set's file; empty for random rounds
+    std::optional<QString> registro = std::nullopt;   // the results file
 
     bool operator==(const TEstadoInicial&) const = default;
 };
 
-// Adds the three options, with their help texts, to a parser.
+// The arguments as the parser takes them: a bare --exercicio (which the
+// parser would refuse for its missing value) becomes --exercicio=.
+QStringList ArgumentosDeEstado(QStringList argumentos);
+// Adds the options, with their help texts, to a parser.
 void AdicionaOpcoesDeEstado(QCommandLineParser& leitor);
 // Reads them from a parser that has parsed the arguments. On a malformed
 // value, returns false and says in erro which option and value, and why.

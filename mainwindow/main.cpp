@@ -7,11 +7,13 @@
 // The command line: --help and --version print and end without a display;
 // Qt's own options (-platform, -style, -reverse, ...) work as in any Qt
 // program; --observador, --face and --angulo start the window in the state
-// they give (EstadoInicial.h); any other option or argument, and a malformed
+// they give, --exercicio and --registro start the exercise mode and its
+// results file (EstadoInicial.h); any other option or argument, and a malformed
 // value, is refused with one line and exit status 2. Without a graphical
 // display the program says so in one line and ends with status 1, instead of
 // Qt's abort.
 #include "EstadoInicial.h"
+#include "ModoExercicio.h"
 #include "Remocao.h"
 
 #include "geometria.h"
@@ -72,6 +74,9 @@ void Configura(QCommandLineParser& leitor, const TOpcoes& opcoes)
         "\"Copiar estado\" (Ctrl+Shift+C, e no menu das vistas) copia a linha de comando\n"
         "do que a janela mostra.\n"
         "\n"
+        "No modo de exercício (Ctrl+E) o aluno prevê cada veredito antes de vê-lo:\n"
+        "  remocao-faces-traseiras --exercicio=conjunto.txt --registro=respostas.csv\n"
+        "\n"
         "Aceita também as opções do Qt, como -platform, -style e -reverse.\n"
         "\n"
         "Estado de saída: 0 quando a janela é fechada, e depois de --help e --version;\n"
@@ -99,7 +104,7 @@ void RespondeAjudaOuVersao(int argc, char* argv[])
     TOpcoes opcoes;
     QCommandLineParser leitor;
     Configura(leitor, opcoes);
-    leitor.parse(Argumentos(argc, argv));
+    leitor.parse(ArgumentosDeEstado(Argumentos(argc, argv)));
     if (!leitor.isSet(opcoes.ajuda) && !leitor.isSet(opcoes.versao))
         return;
     QCoreApplication nucleo(argc, argv);
@@ -160,7 +165,7 @@ std::optional<TEstadoInicial> LeOQueSobrou(const QStringList& argumentos)
     Configura(leitor, opcoes);
     QString erro;
     TEstadoInicial estado;
-    const bool entendido = leitor.parse(argumentos);
+    const bool entendido = leitor.parse(ArgumentosDeEstado(argumentos));
     if (!entendido && leitor.unknownOptionNames().isEmpty()) {
         // The parser's one other refusal: an option that takes a value given none.
         erro = QStringLiteral("falta o valor de %1").arg(leitor.errorText().section(u'\'', 1, 1));
@@ -212,5 +217,15 @@ int main(int argc, char* argv[])
     TFormRemocao FormRemocao;
     FormRemocao.AplicaEstado(*estado);
     FormRemocao.show();
+    // The exercise's files are opened by the window, which says there what
+    // is wrong with one and stays usable outside the mode.
+    if (estado->registro)
+        FormRemocao.Exercicio().UsaRegistro(*estado->registro);
+    if (estado->exercicio) {
+        if (estado->exercicio->isEmpty())
+            FormRemocao.Exercicio().ComecaAleatorio();
+        else
+            FormRemocao.Exercicio().ComecaComArquivo(*estado->exercicio);
+    }
     return aplicacao.exec();
 }

@@ -29,8 +29,12 @@ inline bool LeEstado(const QStringList& argumentos, TEstadoInicial& estado, QStr
     QCommandLineParser leitor;
     leitor.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     AdicionaOpcoesDeEstado(leitor);
-    if (!leitor.parse(QStringList{QStringLiteral("programa")} + argumentos)) {
+    if (!leitor.parse(ArgumentosDeEstado(QStringList{QStringLiteral("programa")} + argumentos))) {
         erro = leitor.errorText();
+        return false;
+    }
+    if (!leitor.positionalArguments().isEmpty()) {
+        erro = QStringLiteral("argumento inesperado: %1").arg(leitor.positionalArguments().constFirst());
         return false;
     }
     return LeOpcoesDeEstado(leitor, estado, erro);

@@ -5,7 +5,8 @@
 # without a display, one clear line and status 1 without a display, status 2
 # for what neither the program nor Qt knows and for a malformed value of the
 # state options (--observador, --face, --angulo), one line naming the option
-# and the value; Qt's own options and good state options still open the window.
+# and the value; Qt's own options, good state options and the exercise's
+# options still open the window.
 #
 #   linha_de_comando.sh <program> <confere-janela> <version>
 #
@@ -58,7 +59,7 @@ for opcao in --help -h; do
     espera ajuda${opcao} 0 out any "--version"
     grep -q '^Uso: ' "$pasta/ajuda${opcao}.out" || falha "$opcao: no 'Uso:' line"
     grep -q 'Estado de saída' "$pasta/ajuda${opcao}.out" || falha "$opcao: the exit statuses are not told"
-    for estado in --observador=X,Y,Z --face=NOME --angulo=GRAUS; do
+    for estado in --observador=X,Y,Z --face=NOME --angulo=GRAUS --exercicio=ARQUIVO --registro=ARQUIVO; do
         grep -qF -- "${estado%%=*} <${estado#*=}>" "$pasta/ajuda${opcao}.out" || falha "$opcao: $estado is not listed"
     done
 done
@@ -103,7 +104,11 @@ face_vazia|--face=|valor inválido para --face: "": está vazio
 angulo_exponencial|--angulo=1e3|valor inválido para --angulo: "1e3"
 angulo_aquem_dos_32_bits|-angulo=-2147483649|valor inválido para --angulo: "-2147483649"
 sem_valor|--face|falta o valor de --face
+registro_vazio|--registro=|valor inválido para --registro: "": está vazio
 EOF
+    # A set's file goes after an equals sign: a bare --exercicio is random rounds.
+    roda exercicio_e_palavra -- --exercicio conjunto.txt
+    espera exercicio_e_palavra 2 err 1 "argumento inesperado: conjunto.txt"
 
     # Good state options, among Qt's: the window opens.
     env "$programa" -style Fusion --observador=-30,15,25 --face=verde --angulo=30 \
@@ -112,6 +117,17 @@ EOF
     "$confere_janela" "Remoção de Faces Traseiras" "$pasta/estado.png" 60 >"$pasta/confere.out" 2>&1 \
         || falha "with the state options the window did not open: $(cat "$pasta/confere.out")"
     kill -0 "$pid" 2>/dev/null || falha "with the state options the program ended: $(cat "$pasta/estado.err")"
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+
+    # A teacher's set and a results file: the window opens in the mode.
+    printf '30 25 40 verde\n' >"$pasta/conjunto.txt"
+    env "$programa" --exercicio="$pasta/conjunto.txt" --registro="$pasta/respostas.csv" \
+        >"$pasta/exercicio.out" 2>"$pasta/exercicio.err" &
+    pid=$!
+    "$confere_janela" "Remoção de Faces Traseiras" "$pasta/exercicio.png" 60 >"$pasta/confere.out" 2>&1 \
+        || falha "with --exercicio the window did not open: $(cat "$pasta/confere.out")"
+    kill -0 "$pid" 2>/dev/null || falha "with --exercicio the program ended: $(cat "$pasta/exercicio.err")"
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
 

@@ -27,7 +27,20 @@ constexpr std::int32_t kMinimo = std::numeric_limits<std::int32_t>::min();
 TEstadoInicial Estado(std::optional<std::array<std::int32_t, 3>> observador, std::optional<int> face,
                       std::optional<std::int32_t> angulo)
 {
-    return {observador, face, angulo};
+    TEstadoInicial estado;
+    estado.observador = observador;
+    estado.face = face;
+    estado.angulo = angulo;
+    return estado;
+}
+
+// The exercise's files, beside the state.
+TEstadoInicial Exercicio(std::optional<QString> conjunto, std::optional<QString> registro)
+{
+    TEstadoInicial estado;
+    estado.exercicio = conjunto;
+    estado.registro = registro;
+    return estado;
 }
 
 }  // namespace
@@ -72,6 +85,15 @@ void TesteEstadoInicial::opcoes_data()
     bom("the largest angle", {"--angulo=2147483647"}, Estado({}, {}, kMaximo));
     bom("all three", {"--angulo=30", "--face=cinza", "--observador=0,-40,0"}, Estado({{0, -40, 0}}, 5, 30));
     bom("the last of an option given twice", {"--angulo=10", "--angulo=20"}, Estado({}, {}, 20));
+    bom("random rounds", {"--exercicio"}, Exercicio(QString(), {}));
+    bom("random rounds, one dash", {"-exercicio"}, Exercicio(QString(), {}));
+    bom("random rounds, the value left empty", {"--exercicio="}, Exercicio(QString(), {}));
+    bom("a teacher's set", {"--exercicio=/home/prof/aula 3.txt"}, Exercicio("/home/prof/aula 3.txt", {}));
+    bom("a set whose name begins with a dash", {"--exercicio=-a.txt"}, Exercicio("-a.txt", {}));
+    bom("random rounds before a value option", {"--exercicio", "--angulo=5"},
+        [] { auto e = Exercicio(QString(), {}); e.angulo = 5; return e; }());
+    bom("the results file", {"--registro=respostas.csv"}, Exercicio({}, "respostas.csv"));
+    bom("both files", {"--registro", "r.csv", "--exercicio=c.txt"}, Exercicio("c.txt", "r.csv"));
 
     mau("two numbers", {"--observador=1,2"},
         R"(valor inválido para --observador: "1,2": são três números inteiros separados por vírgulas, X,Y,Z)");
@@ -109,6 +131,8 @@ void TesteEstadoInicial::opcoes_data()
     mau("an angle with its unit", {"--angulo=30°"},
         R"(valor inválido para --angulo: "30°": "30°" não é um número inteiro de 32 bits)");
     mau("an empty angle", {"--angulo="}, R"(valor inválido para --angulo: "": está vazio)");
+    mau("an empty results file", {"--registro="}, R"(valor inválido para --registro: "": está vazio)");
+    mau("a set's file as the next word", {"--exercicio", "c.txt"}, "argumento inesperado: c.txt");
     mau("a good value beside a bad one", {"--observador=1,2,3", "--face=roxa", "--angulo=5"},
         R"(valor inválido para --face: "roxa": nenhuma face tem esse nome; as faces são Amarela, Azul, Verde, Vermelha, Rosa e Cinza)");
 }
