@@ -27,5 +27,11 @@ QT_SCALE_FACTOR=2 captura docs/janela-escala2.png -30 15 25 "Face Verde" 30
 # the observer's view's tip counting the faces drawn.
 captura --remocao docs/remocao-visivel.png 30 -15 -25 "Face Azul" -30
 captura --remocao --dica=GL2 docs/remocao-dica.png 30 -15 -25 "Face Azul" -30
+# The exercise mode: a round of a teacher's set, asked, then answered wrong.
+conjunto="$runtime/aula.txt"
+printf '%s\n' '-30 15 25 verde 30 produto' '30 -15 -25 azul' >"$conjunto"
+captura --exercicio="$conjunto" docs/exercicio-rodada.png
+captura --exercicio="$conjunto" --resposta=-20 docs/exercicio-revelada.png
 echo "Wrote docs/janela-inicial.png, docs/janela-face-verde.png, docs/dica-todas-as-faces.png," \
-    "docs/janela-escala2.png, docs/remocao-visivel.png and docs/remocao-dica.png"
+    "docs/janela-escala2.png, docs/remocao-visivel.png, docs/remocao-dica.png," \
+    "docs/exercicio-rodada.png and docs/exercicio-revelada.png"

@@ -12,6 +12,7 @@
 // view named), and the picture is of the screen around the window and the tip
 // that opens there.
 #include "ControlesRemocao.h"
+#include "ModoExercicio.h"
 #include "Remocao.h"
 
 #include "geometria.h"
@@ -21,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QTimer>
 
@@ -81,8 +84,13 @@ int main(int argc, char* argv[])
     };
     const bool remocao = !tira("--remocao").isEmpty();
     const QByteArray dica = tira("--dica");
-    if (argumentos.size() != 2 && argumentos.size() != 7) {
-        std::fprintf(stderr, "uso: %s [--remocao] [--dica[=GL1|GL2]] saida.png [X Y Z face angulo]\n", argv[0]);
+    const QByteArray exercicio = tira("--exercicio=").mid(int(qstrlen("--exercicio=")));
+    const QByteArray resposta = tira("--resposta=").mid(int(qstrlen("--resposta=")));
+    if ((argumentos.size() != 2 && argumentos.size() != 7) || (!resposta.isEmpty() && exercicio.isEmpty())) {
+        std::fprintf(stderr,
+                     "uso: %s [--remocao] [--dica[=GL1|GL2]] [--exercicio=ARQUIVO [--resposta=R]] saida.png "
+                     "[X Y Z face angulo]\n",
+                     argv[0]);
         return 2;
     }
     ConfiguraPontoFlutuante();
@@ -107,6 +115,21 @@ int main(int argc, char* argv[])
     }
     if (remocao)
         controles.MostrarRemocao->trigger();
+    if (!exercicio.isEmpty()) {
+        if (!janela.Exercicio().ComecaComArquivo(QString::fromLocal8Bit(exercicio))) {
+            std::fprintf(stderr, "conjunto recusado: %s\n", exercicio.constData());
+            return 2;
+        }
+        const auto botao = [&](const char* nome) {
+            return janela.findChild<QPushButton*>(QLatin1String(nome));
+        };
+        if (resposta == "v" || resposta == "i") {
+            botao(resposta == "v" ? "BotaoVisivel" : "BotaoInvisivel")->click();
+        } else if (!resposta.isEmpty()) {
+            janela.findChild<QLineEdit*>(QStringLiteral("CampoResposta"))->setText(QString::fromLocal8Bit(resposta));
+            botao("BotaoResponder")->click();
+        }
+    }
 
     // Let every pending paint happen, then take the picture.
     Espera(500);
