@@ -61,6 +61,13 @@ void TComboBox::TextoMudou(const QString& texto)
 {
     if (calado_ || texto == textoAnterior_)
         return;
+    if (!isEnabled()) {
+        // Nothing is written into a list out of reach (an assistive tool
+        // could): its text goes back as it was.
+        const QScopedValueRollback<bool> calado(calado_, true);
+        lineEdit()->setText(textoAnterior_);
+        return;
+    }
     textoAnterior_ = texto;
     indice_ = findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
     mudancaDeTexto_ = true;
@@ -87,6 +94,11 @@ void TComboBox::SelecaoMudou()
     // is set, as SetItemIndex does: not a choice either.)
     if (calado_ || abrindo_ || marcando_ || view()->isVisible())
         return;
+    if (!isEnabled()) {
+        // Nor does it take a choice: the selection goes back.
+        MarcaNaLista();
+        return;
+    }
     const QModelIndexList selecionadas = view()->selectionModel()->selectedIndexes();
     if (selecionadas.size() != 1)
         return;

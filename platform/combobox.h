@@ -8,7 +8,8 @@
 // (setEditText) or by an assistive tool. While the list is closed, its
 // selection is the entry chosen; an entry that an assistive tool selects
 // there (its Selection, or an entry's Toggle action) is chosen, as a click
-// on it would choose it.
+// on it would choose it. A disabled list takes no text and no choice from
+// anyone: what is written or selected there goes back at once.
 // SetItemIndex selects an entry from code without raising OnChange; OnChange
 // fires once for every other change of the text and for every entry chosen.
 // Screen readers find the list's edit field and its entries under the

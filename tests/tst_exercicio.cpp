@@ -10,6 +10,8 @@
 
 #include "janela_teste.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -86,6 +88,8 @@ private slots:
     void conjuntoRecusado();
     void registroDasRespostas();
     void atalhoEscolheRodadasAleatorias();
+    void listaForaDeAlcanceNaRodada_data();
+    void listaForaDeAlcanceNaRodada();
 
 private:
     TModoExercicio& Modo() { return janela_->Exercicio(); }
@@ -394,6 +398,61 @@ void TesteExercicio::atalhoEscolheRodadasAleatorias()
     QCOMPARE(Acha<QAction>("AcaoExercicio")->text(), QStringLiteral("Sair do exercício"));
     QTest::keyClick(janela_, Qt::Key_E, Qt::ControlModifier);
     QVERIFY(!Modo().Ativo());
+}
+
+void TesteExercicio::listaForaDeAlcanceNaRodada_data()
+{
+    QTest::addColumn<QString>("meio");
+    QTest::newRow("an entry's Toggle action") << "alterna";
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QTest::newRow("the list's Selection") << "selecao";
+#endif
+    QTest::newRow("the edit field's editable text") << "texto";
+    QTest::newRow("setEditText") << "codigo";
+}
+
+void TesteExercicio::listaForaDeAlcanceNaRodada()
+{
+    // During a round the face list is disabled: a screen reader can still
+    // reach its entries and its edit field, but nothing it does there may
+    // change the round's face.
+    QFETCH(QString, meio);
+    const TControlesRemocao& j = *controles_;
+    Modo().Comeca({Rodada(30, 5, 0, 3), Rodada(0, 0, 30, 0)}, QString());
+    const QStringList antes = Retrato(j);
+    QSignalSpy mudou(j.ComboFace, &TComboBox::OnChange);
+
+    QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(j.ComboFace->view());
+    QVERIFY(lista && lista->childCount() == 6);
+    if (meio == QLatin1String("alterna")) {
+        QAccessibleActionInterface* acoes = lista->child(2)->actionInterface();
+        QVERIFY(acoes && acoes->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        acoes->doAction(QAccessibleActionInterface::toggleAction());
+    } else if (meio == QLatin1String("selecao")) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        QVERIFY(lista->selectionInterface());
+        lista->selectionInterface()->select(lista->child(5));
+#endif
+    } else if (meio == QLatin1String("texto")) {
+        QAccessibleInterface* campo = QAccessible::queryAccessibleInterface(j.ComboFace->lineEdit());
+        QVERIFY(campo && campo->editableTextInterface() && campo->textInterface());
+        campo->editableTextInterface()->replaceText(0, campo->textInterface()->characterCount(),
+                                                    QStringLiteral("Face Verde"));
+    } else {
+        j.ComboFace->setEditText(QStringLiteral("Face Verde"));
+    }
+
+    QCOMPARE(mudou.count(), 0);
+    QCOMPARE(j.ComboFace->ItemIndex(), 3);
+    QCOMPARE(Retrato(j), antes);
+    // The closed list still shows the round's face as the one chosen.
+    QVERIFY(lista->child(3)->state().selected);
+    QVERIFY(!lista->child(2)->state().selected && !lista->child(5)->state().selected);
+    // The round is open as it was, and its answer still counts.
+    QVERIFY(Coberta());
+    QCOMPARE(Modo().Respondidas(), 0);
+    QTest::keyClick(janela_, Qt::Key_V);
+    QCOMPARE(Resultado().left(6), QStringLiteral("Certo!"));
 }
 
 QTEST_MAIN(TesteExercicio)
