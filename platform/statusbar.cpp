@@ -62,6 +62,9 @@ TStatusBar::TStatusBar(QWidget* parent)
     Q_UNUSED(fabricaInstalada);
     setSizeGripEnabled(true);
     texto_->setObjectName(QStringLiteral("SimpleText"));
+    // A text wider than the bar is cut at its edge: it never holds the
+    // window wider than its user made it.
+    texto_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     addWidget(texto_, 1);
     anuncio_ = new TAnuncio(this);
 }

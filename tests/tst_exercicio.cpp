@@ -90,6 +90,7 @@ private slots:
     void atalhoEscolheRodadasAleatorias();
     void listaForaDeAlcanceNaRodada_data();
     void listaForaDeAlcanceNaRodada();
+    void janelaEstreita();
 
 private:
     TModoExercicio& Modo() { return janela_->Exercicio(); }
@@ -453,6 +454,34 @@ void TesteExercicio::listaForaDeAlcanceNaRodada()
     QCOMPARE(Modo().Respondidas(), 0);
     QTest::keyClick(janela_, Qt::Key_V);
     QCOMPARE(Resultado().left(6), QStringLiteral("Certo!"));
+}
+
+void TesteExercicio::janelaEstreita()
+{
+    // A round's question is longer than any verdict. The window keeps the
+    // size its user gave it, however narrow: the mode does not widen it, it
+    // can be narrowed further during a round, and leaving leaves it as it is.
+    // (A change of a minimum size travels from the status bar to the window
+    // one posted layout request at a time: a few rounds of them settle it.)
+    const auto assenta = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    };
+    const auto redimensiona = [&](QSize tamanho) {
+        janela_->resize(tamanho);
+        assenta();
+        return janela_->size() == tamanho;
+    };
+    QVERIFY(redimensiona({360, 480}));
+    Modo().Comeca({Rodada(-55, 48, -37, 1, TTipoPergunta::Produto)}, QString());
+    assenta();
+    QVERIFY(controles_->StatusBar1->SimpleText().startsWith(QStringLiteral("Rodada 1 de 1:")));
+    QCOMPARE(janela_->size(), QSize(360, 480));
+    QVERIFY(redimensiona({320, 440}));
+    QTest::keyClick(janela_, Qt::Key_Escape);
+    QVERIFY(!Modo().Ativo());
+    assenta();
+    QCOMPARE(janela_->size(), QSize(320, 440));
 }
 
 QTEST_MAIN(TesteExercicio)
