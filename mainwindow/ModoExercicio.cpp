@@ -220,7 +220,8 @@ void TModoExercicio::Alterna()
     QPushButton* arquivo = escolha.addButton(QStringLiteral("Abrir um conjunto…"), QMessageBox::ActionRole);
     escolha.setDefaultButton(aleatorio);
     escolha.exec();
-    // The window takes the keys again, where no window manager gives it them back.
+    // The window takes the keys again after each dialog, where no window
+    // manager gives it them back.
     janela_.activateWindow();
     if (escolha.clickedButton() == aleatorio) {
         ComecaAleatorio();
@@ -228,6 +229,7 @@ void TModoExercicio::Alterna()
         const QString caminho = QFileDialog::getOpenFileName(
             &janela_, QStringLiteral("Abrir um conjunto de exercícios"), QString(),
             QStringLiteral("Conjuntos de exercícios (*.txt);;Todos os arquivos (*)"));
+        janela_.activateWindow();
         if (!caminho.isEmpty())
             ComecaComArquivo(caminho);
     }

@@ -18,13 +18,20 @@ Checks, against the real stack (pilha.py):
   Qt has it, selected) in its list, choose that face for the analysis;
 - each new verdict emits, once, the event that screen readers speak (a
   notification that shows, before Qt 6.8; an announcement from Qt 6.8 on),
-  and a change of the numbers alone emits none.
+  and a change of the numbers alone emits none;
+- a whole small teacher's set in the exercise mode, by keyboard alone:
+  Ctrl+E, the chooser and the file dialog; each question read in the status
+  bar and said once; V, I, a typed product refused and one taken; each
+  "Certo!"/"Errado: ..." line and the score read and said once; Enter and N
+  to go on; the summary; Esc back to the window as it was.
 Waits are for events and conditions, with time limits; the stack's processes
 are all ended at the end.
 """
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -250,6 +257,186 @@ class Cliente:
         else:
             confere(self.versao_qt < (6, 5), "Qt 6.5 and later give the list a Selection")
         self.espera_anuncios(esperados)
+
+        self.conjunto(quadro, processo, ids[0], veredito, campos)
+
+    def conjunto(self, quadro, processo, janela_x, veredito, campos):
+        """A teacher's set of three rounds, done as a screen reader user does
+        it: keys only, everything read back over AT-SPI."""
+        pasta = tempfile.mkdtemp(prefix="conjunto-atspi-")
+        try:
+            caminho = os.path.join(pasta, "aula.txt")
+            with open(caminho, "w", encoding="utf-8") as arquivo:
+                arquivo.write(CONJUNTO)
+            self._conjunto(quadro, processo, janela_x, veredito, campos, caminho)
+        finally:
+            shutil.rmtree(pasta, ignore_errors=True)
+
+    def _conjunto(self, quadro, processo, janela_x, veredito, campos, caminho):
+        pyatspi = self.pyatspi
+        focado = lambda objeto: objeto.getState().contains(pyatspi.STATE_FOCUSED)
+        mostrado = lambda objeto: objeto.getState().contains(pyatspi.STATE_SHOWING)
+
+        def aplicacao():
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.get_process_id() == processo.pid:
+                    return app
+            return None
+
+        def acha(raiz, papel, nome=None, prefixo=None):
+            """The objects below raiz of that role, named nome (or starting so)."""
+            achados = []
+
+            def percorre(objeto):
+                for filho in objeto:
+                    if filho is None:
+                        continue
+                    if filho.getRole() == papel and (nome is None or filho.name == nome) \
+                            and (prefixo is None or filho.name.startswith(prefixo)):
+                        achados.append(filho)
+                    percorre(filho)
+
+            if raiz is not None:
+                percorre(raiz)
+            return achados
+
+        def dialogo(nome):
+            app = aplicacao()
+            for filho in (app or []):
+                if filho is not None and filho.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_FRAME) \
+                        and filho.name == nome and mostrado(filho):
+                    return filho
+            return None
+
+        antes = veredito.name
+        self.anuncios.clear()
+
+        # Ctrl+E asks how to begin: its text and buttons are there to read.
+        self.xdotool("windowfocus", "--sync", janela_x)
+        self.bombeia(lambda: any(focado(campo) for campo in campos.values()), "the focus in a field")
+        self.xdotool("key", "ctrl+e")
+        escolha = self.bombeia(lambda: dialogo("Exercício"), "the chooser")
+        if not escolha:
+            return
+        textos = [o.name for o in acha(escolha, pyatspi.ROLE_LABEL)]
+        confere(any(t.startswith("Em cada rodada o programa põe o observador") for t in textos),
+                f"the chooser's text reads {textos}")
+        botoes = {o.name: o for o in acha(escolha, pyatspi.ROLE_PUSH_BUTTON)}
+        if not confere({"Rodadas aleatórias", "Abrir um conjunto…"} <= set(botoes), f"the chooser's buttons: {list(botoes)}"):
+            return
+        # Random rounds are the default, with the focus; Tab goes on to the file.
+        self.bombeia(lambda: focado(botoes["Rodadas aleatórias"]), "the focus on Rodadas aleatórias")
+        for _ in range(len(botoes)):
+            if focado(botoes["Abrir um conjunto…"]):
+                break
+            self.xdotool("key", "Tab")
+            self.bombeia(lambda: any(focado(b) for b in botoes.values() if b is not botoes["Rodadas aleatórias"]),
+                         "Tab in the chooser")
+        if not confere(focado(botoes["Abrir um conjunto…"]), "Tab never reached Abrir um conjunto…"):
+            return
+        self.xdotool("key", "space")
+        arquivo = self.bombeia(lambda: dialogo("Abrir um conjunto de exercícios"), "the file dialog")
+        if not arquivo:
+            return
+        # The file's name is typed where the focus already is, and Enter.
+        nome = self.bombeia(lambda: [o for o in acha(arquivo, pyatspi.ROLE_TEXT) if focado(o)],
+                            "the focus in the file dialog's name field")
+        if not nome:
+            return
+        self.xdotool("type", "--delay", "5", caminho)
+        self.bombeia(lambda: nome[0].queryText().getText(0, -1) == caminho, "the set's path typed")
+        self.xdotool("key", "Return")
+
+        # The band of the mode, and the status bar, as they are read.
+        def banda():
+            paineis = [o for o in acha(quadro, pyatspi.ROLE_FILLER, "Exercício") if mostrado(o)]
+            return paineis[0] if paineis else None
+
+        painel = self.bombeia(banda, "the exercise's band")
+        if not painel:
+            return
+
+        def rotulos():
+            return [o.name for o in acha(painel, pyatspi.ROLE_LABEL) if mostrado(o)]
+
+        def botoes_da_banda():
+            return [o.name for o in acha(painel, pyatspi.ROLE_PUSH_BUTTON) if mostrado(o)]
+
+        def le(esperado, o_que):
+            """The status bar, the band's labels and buttons, once they read as expected."""
+            status, lidos, botoes_lidos = esperado
+            agora = lambda: (veredito.name, rotulos(), botoes_da_banda())
+            self.bombeia(lambda: agora() == (status, lidos, botoes_lidos), o_que)
+            confere(agora() == (status, lidos, botoes_lidos), f"{o_que}: read {agora()}, expected {esperado}")
+
+        def ouve(esperados, o_que):
+            self.bombeia(lambda: len(self.anuncios) >= len(esperados), f"what is said {o_que}")
+            confere(self.anuncios == [(texto, 1) for texto in esperados],
+                    f"{o_que}: said {self.anuncios}, expected {esperados}")
+            self.anuncios.clear()
+
+        capa = acha(quadro, pyatspi.ROLE_LABEL, "Visão do Observador, coberta até a resposta")
+        coberta = lambda: bool(capa) and mostrado(capa[0])
+
+        for passo, (teclas, status, lidos, botoes_lidos, ditos, cobre) in enumerate(RODADAS):
+            for tecla in teclas:
+                if tecla.startswith("type:"):
+                    self.xdotool("type", "--delay", "5", tecla[5:])
+                else:
+                    self.xdotool("key", tecla)
+            le((status, lidos, botoes_lidos), f"step {passo + 1} ({' '.join(teclas)})")
+            ouve(ditos, f"at step {passo + 1}")
+            confere(coberta() == cobre, f"step {passo + 1}: the observer's view is "
+                    f"{'covered' if coberta() else 'shown'}")
+            if passo == 2:
+                # The typed product is where the focus is, under its name.
+                resposta = [o for o in acha(painel, pyatspi.ROLE_TEXT, "Resposta: N·V") if focado(o)]
+                confere(resposta and resposta[0].queryText().getText(0, -1) == "5-",
+                        "the refused answer stays in the focused answer field")
+            if passo == 0:
+                # While a round is open the fields are read-only and the list is out of reach.
+                confere(not any(c.getState().contains(pyatspi.STATE_EDITABLE) for c in campos.values()),
+                        "a field is editable during a round")
+
+        # Esc: the window as it was, the fields open again, the band gone.
+        self.xdotool("key", "Escape")
+        self.bombeia(lambda: banda() is None and veredito.name == antes, "the window back after Esc")
+        confere(veredito.name == antes, f"after Esc the status bar reads {veredito.name!r}, expected {antes!r}")
+        confere(all(c.getState().contains(pyatspi.STATE_EDITABLE) for c in campos.values()),
+                "a field is still read-only after the mode")
+        ouve([] if antes == VISIVEL else [antes], "after Esc")
+
+
+# A teacher's set, and what each step makes the window show and say, worked
+# out by hand: N·V is the normal against the sight from the face's measured
+# corner, term by term.
+CONJUNTO = """# Três rodadas, feitas pelo teclado
+0 0 30 amarela            # N = (0, 0, 1), V = (10, 10, 20): 20, visível
+-30 15 25 verde produto   # N = (-1, 0, 0), V = (-20, 5, 15): 20
+12 35 -8 Face Vermelha    # N = (1, 0, 0), V = (2, 45, 2): 2, visível
+"""
+P1 = "Rodada 1 de 3: do observador em (0, 0, 30), a Face Amarela é visível?"
+P2 = "Rodada 2 de 3: do observador em (-30, 15, 25), quanto vale N·V da Face Verde?"
+P3 = "Rodada 3 de 3: do observador em (12, 35, -8), a Face Vermelha é visível?"
+C1 = "Certo! N·V = 0 × 10 + 0 × 10 + 1 × 20 = 20 ≥ 0: a face é visível."
+E2 = "Errado: N·V = (-1) × (-20) + 0 × 5 + 0 × 15 = 20, não 21."
+E3 = "Errado: a face é visível, pois N·V = 1 × 2 + 0 × 45 + 0 × 2 = 2 ≥ 0."
+RECUSA = "N·V é um número inteiro: digite os algarismos, com o sinal se for negativo."
+FIM = "Fim: 1 de 3 certas. Erradas: as rodadas 2 e 3."
+VI = ["Visível (V)", "Invisível (I)"]
+NV = ["Responder"]
+# (keys, status bar, the band's labels, the band's buttons, what is said, covered?)
+RODADAS = [
+    ([], P1, ["Rodada 1 de 3", "Visível (V) ou invisível (I)?", "0 de 0 certas"], VI, [P1], True),
+    (["v"], VISIVEL, ["Rodada 1 de 3", C1, "1 de 1 certas"], ["Próxima (N)"], [VISIVEL, f"{C1} 1 de 1 certas."], False),
+    (["n", "type:5-", "Return"], P2, ["Rodada 2 de 3", RECUSA, "N·V =", "1 de 1 certas"], NV, [P2, RECUSA], True),
+    (["ctrl+a", "type:21", "KP_Enter"], VISIVEL, ["Rodada 2 de 3", E2, "1 de 2 certas"], ["Próxima (N)"],
+     [VISIVEL, f"{E2} 1 de 2 certas."], False),
+    (["Return"], P3, ["Rodada 3 de 3", "Visível (V) ou invisível (I)?", "1 de 2 certas"], VI, [P3], True),
+    (["i"], VISIVEL, ["Rodada 3 de 3", E3, "1 de 3 certas"], ["Resumo (N)"], [VISIVEL, f"{E3} 1 de 3 certas."], False),
+    (["n"], VISIVEL, ["Fim do conjunto", FIM, "1 de 3 certas"], ["Outro conjunto (N)"],
+     [f"{FIM} N começa outro conjunto aleatório; Esc volta à janela."], False),
+]
 
 
 if __name__ == "__main__":
