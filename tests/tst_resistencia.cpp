@@ -19,12 +19,41 @@
 // every few actions both views paint a frame that shows the cube. After every
 // move of a drag the observer (or the scene angle) is where the drag leads
 // from its start, and every turn of the wheel moves the observer as it may.
+//
+// The exercise mode is among those actions: entered directly (random rounds,
+// or a small teacher's set written for it, with angles, both kinds of
+// question, observers at the centre, on a face's plane or far away) or
+// through Ctrl+E's chooser and the views' context menu (random rounds, a set
+// opened in the file dialog, or nothing); answered with V and I, the buttons,
+// the space bar on them, typed and pasted products right, wrong and not
+// numbers at all, Enter; gone on with N, Enter, the button; through the
+// summary into another set; left with Esc, Ctrl+E or the context menu at any
+// phase; all of it between the other actions, which go on meanwhile. The soak
+// keeps its own account of the mode (the rounds it wrote, or those a random
+// set shows, where the set stands, the score as the core's RespostaCerta
+// judges each answer, which in turn must agree with the plane comparison) and
+// holds the window to it after every action and every step of the mode:
+// - while a question is open the status bar asks it, its tip holds the
+//   numbers back and the observer's view is covered; once answered the status
+//   text is the verdict of the round's observer and face, as above;
+// - the fields, the list and the scene angle hold the round (the angle the
+//   set gave, or the one the student left), none can be edited, and nothing
+//   the other actions do (typing, gestures, screen readers' values and text)
+//   changes anything between two steps of the mode;
+// - the score, the round's number, the "Certo!"/"Errado:" line and the summary;
+// - leaving puts back exactly what the window held before the mode: the
+//   fields' texts, the list, the status text and tip, the analysis and the camera.
+//
 // REMOCAO_ACOES sets the number of actions, REMOCAO_SEMENTE the seed (the
 // build gives both their defaults), REMOCAO_QUADROS_A_CADA how often the frames
-// are checked. Without OpenGL (QT_XCB_GL_INTEGRATION=none) the same run checks
+// are checked. The random rounds that the program itself draws (through the
+// chooser, and the set after a summary) are not the seed's: a replay may meet
+// other rounds there, which the soak reads from the window as they come. Without OpenGL (QT_XCB_GL_INTEGRATION=none) the same run checks
 // that the views stay blank and never paint.
 #include "ControlesRemocao.h"
+#include "ModoExercicio.h"
 #include "Remocao.h"
+#include "Rodadas.h"
 
 #include "AnaliseFaces.h"
 #include "apoio.h"
@@ -34,23 +63,36 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <deque>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -96,6 +138,103 @@ QString Mostra(const QString& texto)
     return '"' + curto + (texto.size() > 40 ? QStringLiteral("...\"") : QStringLiteral("\""));
 }
 
+// The first line where two pictures of the window differ.
+QString Diferenca(const QStringList& antes, const QStringList& agora)
+{
+    for (int i = 0; i < std::min(antes.size(), agora.size()); ++i)
+        if (antes[i] != agora[i])
+            return QStringLiteral("%1, was %2").arg(Mostra(agora[i]), Mostra(antes[i]));
+    return {};
+}
+
+// A typed product as the mode must read it: blanks around it do not count;
+// then an optional ASCII sign and ASCII digits only, within 64 bits. Anything
+// else is no answer at all.
+std::optional<std::int64_t> ProdutoDigitado(const QString& texto)
+{
+    const QString limpo = texto.trimmed();
+    QByteArray ascii;
+    for (const QChar c : limpo) {
+        if (c.unicode() > 0x7f)
+            return std::nullopt;
+        ascii += char(c.unicode());
+    }
+    std::string_view resto(ascii.constData(), std::size_t(ascii.size()));
+    bool negativo = false;
+    if (!resto.empty() && (resto.front() == '+' || resto.front() == '-')) {
+        negativo = resto.front() == '-';
+        resto.remove_prefix(1);
+    }
+    if (resto.empty() || resto.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    resto.remove_prefix(std::min(resto.find_first_not_of('0'), resto.size()));
+    if (resto.size() > 19)
+        return std::nullopt;
+    std::uint64_t magnitude = 0;
+    if (!resto.empty() && std::from_chars(resto.data(), resto.data() + resto.size(), magnitude).ec != std::errc())
+        return std::nullopt;
+    if (magnitude > (negativo ? std::uint64_t(INT64_MAX) + 1 : std::uint64_t(INT64_MAX)))
+        return std::nullopt;
+    return negativo ? std::int64_t(-magnitude) : std::int64_t(magnitude);
+}
+
+// The question a round asks in the status bar.
+QString Pergunta(const TRodada& r, std::size_t numero, std::size_t total)
+{
+    const QString texto = r.tipo == TTipoPergunta::Visivel
+        ? QStringLiteral("Rodada %1 de %2: do observador em (%3, %4, %5), a %6 é visível?")
+        : QStringLiteral("Rodada %1 de %2: do observador em (%3, %4, %5), quanto vale N·V da %6?");
+    return texto.arg(numero).arg(total).arg(r.x).arg(r.y).arg(r.z).arg(kEntradas.value(r.face));
+}
+
+// The summary at the end of a set: how many right, which wrong.
+QString Resumo(int certas, int respondidas, const std::vector<int>& erradas)
+{
+    QStringList numeros;
+    for (const int n : erradas)
+        numeros << QString::number(n);
+    QString lista = numeros.join(QStringLiteral(", "));
+    if (numeros.size() > 1)
+        lista = QStringList(numeros.mid(0, numeros.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" e ")
+              + numeros.last();
+    return QStringLiteral("Fim: %1 de %2 certas.").arg(certas).arg(respondidas)
+         + (erradas.empty() ? QStringLiteral(" Nenhuma errada!")
+            : erradas.size() == 1 ? QStringLiteral(" Errada: a rodada %1.").arg(lista)
+                                  : QStringLiteral(" Erradas: as rodadas %1.").arg(lista));
+}
+
+// A random round's observer: whole numbers in -60 ... 60, none at -10 or 10
+// (a face's plane), at least one beyond -10 ... 10 (outside the cube).
+bool ObservadorDeSorteio(std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    bool fora = false;
+    for (const std::int32_t c : {x, y, z}) {
+        if (c < -60 || c > 60 || c == 10 || c == -10)
+            return false;
+        fora |= c < -10 || c > 10;
+    }
+    return fora;
+}
+
+// The exercise mode as the soak expects it: worked out from what the soak
+// did, the rounds it wrote (or those a random set showed), and the core's
+// right answers.
+struct TModeloExercicio {
+    enum class TFase { Pergunta, Revelada, Fim };
+    bool ativo = false;
+    TFase fase = TFase::Pergunta;
+    std::vector<TRodada> rodadas;
+    bool aleatorio = false;      // a random set: its rounds are read from the window as they come
+    std::size_t atual = 0;
+    int respondidas = 0, certas = 0;
+    bool ultimaCerta = false;
+    std::vector<int> erradas;    // counted from 1
+    QString angulo;              // the scene angle's text the rounds leave
+    QStringList antes;           // the window before the mode began
+    QString vereditoAntes;
+    int passos = 0, saidaEm = 0; // the soak's own steps in this session, and when it leaves
+};
+
 }  // namespace
 
 class TesteResistencia : public QObject {
@@ -133,18 +272,60 @@ private:
     void ArrastaNaVista();
     void GiraARodaNaVista();
     void UsaOsComandos();
+    void Exercicio();
 
+    // The exercise mode's own actions: what the soak does in each phase.
+    void EntraNoExercicio();
+    void RespondeVisivel();
+    void RespondeProduto();
+    void AvancaNoExercicio();
+    void SaiDoExercicio();
+    void TeclasDoModoForaDele();
+    void MenuDeContexto();
+
+    // When a check runs: in a change handler, right after a step of the
+    // exercise mode, or after a whole action.
+    enum class TMomento { Manipulador, Passo, Acao };
     // What the window must hold to; empty when it does.
-    QString Incoerencia();
+    QString Incoerencia(TMomento momento);
+    QString ExercicioIncoerente(TMomento momento);
     QString QuadrosIncoerentes();
-    void Confere(const char* quando);
+    void Confere(const char* quando, TMomento momento = TMomento::Acao);
 
     // What a drag or a wheel turn left wrong; empty when nothing.
     QString ArrastoIncoerente(const QString& vista, const std::array<std::int64_t, 3>& inicio,
-                              std::int32_t anguloInicial, QPoint desvio, long double grausPorPixel);
+                              std::int32_t anguloInicial, QPoint desvio, long double grausPorPixel, bool parado);
     QString PassoDaRodaIncoerente(TOGLView* vista, const std::array<std::int64_t, 3>& antes,
-                                  std::int32_t anguloAntes, long double entalhes);
+                                  std::int32_t anguloAntes, long double entalhes, bool parado);
     std::array<std::int64_t, 3> Observador() const;
+
+    // All the window shows and has worked out, as lines of text to compare.
+    QStringList Retrato() const;
+    // Keeps it as what the next action starts from.
+    void GuardaReferencia();
+
+    // The steps of the exercise mode, as the soak sees them happen (connected
+    // after the mode's own handlers): each moves the soak's account on, and the
+    // window is checked against it.
+    enum class TPasso { Visivel, Invisivel, Produto, Proxima, Alterna, Sai };
+    void PassoDoModo(TPasso passo);
+    void Entrou(bool aleatorio, std::vector<TRodada> rodadas);
+    void NovaRodada();
+    void Respondeu(const TRodada& rodada, bool acertou);
+    void LigaOPainel();
+    // Writes a small teacher's set into the soak's folder; its rounds, each with its line.
+    QString EscreveConjunto(std::vector<TRodada>& rodadas);
+    // Runs faz on the window acha finds once it is shown (a modal dialog, a
+    // menu), from inside the event loop that window runs; a failure if none
+    // shows. Aguarda says, after the action, whether it ran.
+    void QuandoAbrir(const QString& oQue, std::function<QWidget*()> acha, std::function<void(QWidget*)> faz);
+    bool Aguarda();
+    // The window active again, as the mode's keys need it.
+    bool JanelaAtiva();
+    QWidget* Foco() const;
+    template <typename T>
+    T* Acha(const char* nome) const { return janela_->findChild<T*>(QLatin1String(nome)); }
+    void Caso(const QString& caso) { ++casosDoModo_[caso]; }
 
     int Sorteia(int ate) { return std::uniform_int_distribution<int>(0, ate - 1)(motor_); }
     bool Chance(int porCento) { return Sorteia(100) < porCento; }
@@ -167,6 +348,21 @@ private:
     // How often the checks met the cases that matter: no face chosen, the
     // observer at the centre, each verdict.
     int semFace_ = 0, noCentro_ = 0, visiveis_ = 0, invisiveis_ = 0;
+
+    TModeloExercicio modo_;
+    QStringList retrato_;          // the window as the last action or step of the mode left it
+    QString anguloReferencia_;
+    std::optional<QTemporaryDir> pasta_;
+    int conjuntosEscritos_ = 0;
+    // What the soak chose in the dialog it is opening: the rounds of a set, or
+    // random ones; nothing when it cancels.
+    std::optional<std::vector<TRodada>> conjuntoEscolhido_;
+    bool aleatorioEscolhido_ = false;
+    int passosDoModo_ = 0;         // steps of the mode seen so far
+    bool painelLigado_ = false;
+    std::vector<std::pair<QString, bool>> aberturas_;  // windows awaited: what, and whether it showed
+    std::map<QString, int> casosDoModo_;
+    int acoesNoModo_ = 0, acoesForaDoModo_ = 0;
 };
 
 void TesteResistencia::initTestCase()
@@ -345,6 +541,14 @@ void TesteResistencia::EscolheNaListaAberta()
     const bool escolhe = Chance(80);
     Registra(QStringLiteral("lista-aberta %1 x%2 %3").arg(abaixo ? "Down" : "Up").arg(passos)
                  .arg(escolhe ? "Return" : "Escape"));
+    if (!lista->isEnabled()) {
+        // While a round is open the list is out of reach: neither the mouse nor F4 opens it.
+        QTest::mouseClick(lista, Qt::LeftButton, {}, QPoint(lista->width() - 8, lista->height() / 2));
+        QTest::keyClick(lista, Qt::Key_F4);
+        if (lista->view()->window()->isVisible())
+            falha_ = QStringLiteral("the face list opened while a round was open");
+        return;
+    }
     lista->showPopup();
     QAbstractItemView* vista = lista->view();
     if (!QTest::qWaitForWindowExposed(vista->window())) {
@@ -526,19 +730,593 @@ void TesteResistencia::Redimensiona()
         falha_ = QStringLiteral("the status bar left the bottom edge");
 }
 
+QWidget* TesteResistencia::Foco() const
+{
+    QWidget* foco = QApplication::focusWidget();
+    return foco && janela_->isAncestorOf(foco) ? foco : janela_;
+}
+
+bool TesteResistencia::JanelaAtiva()
+{
+    // The mode's keys are the window's: they work while it is the active one.
+    if (QApplication::activeWindow() == janela_)
+        return true;
+    janela_->activateWindow();
+    if (QTest::qWaitForWindowActive(janela_))
+        return true;
+    falha_ = QStringLiteral("the window did not become active again");
+    return false;
+}
+
+void TesteResistencia::QuandoAbrir(const QString& oQue, std::function<QWidget*()> acha,
+                                   std::function<void(QWidget*)> faz)
+{
+    const std::size_t indice = aberturas_.size();
+    aberturas_.emplace_back(oQue, false);
+    auto* relogio = new QTimer(this);
+    connect(relogio, &QTimer::timeout, this, [this, relogio, indice, acha, faz] {
+        QWidget* janela = acha();
+        if (!janela || !janela->isVisible())
+            return;
+        relogio->stop();
+        relogio->deleteLater();
+        aberturas_[indice].second = true;
+        faz(janela);
+    });
+    relogio->start(1);
+}
+
+bool TesteResistencia::Aguarda()
+{
+    bool abriram = true;
+    for (const auto& [oQue, abriu] : aberturas_) {
+        if (!abriu && falha_.isEmpty())
+            falha_ = QStringLiteral("%1 did not open").arg(oQue);
+        abriram &= abriu;
+    }
+    aberturas_.clear();
+    for (QTimer* relogio : findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+        relogio->stop();
+        relogio->deleteLater();
+    }
+    return abriram;
+}
+
+QString TesteResistencia::EscreveConjunto(std::vector<TRodada>& rodadas)
+{
+    // Observers anywhere a teacher may put them: near the cube, inside it, at
+    // its centre, in a face's plane, at the ends of the fields' range.
+    const auto coordenada = [this]() -> std::int32_t {
+        switch (Sorteia(12)) {
+        case 0: return 0;
+        case 1: return Chance(50) ? 10 : -10;
+        case 2: return Chance(50) ? INT32_MAX : INT32_MIN;
+        case 3: return Sorteia(19) - 9;
+        default: return Sorteia(121) - 60;
+        }
+    };
+    static const char* const kTipos[2][3] = {{"visível", "visivel", "VISÍVEL"}, {"produto", "Produto", "PRODUTO"}};
+    QByteArray texto;
+    int linha = 0;
+    const auto escreve = [&](const QString& conteudo) {
+        texto += conteudo.toUtf8() + (Chance(10) ? "\r\n" : "\n");
+        ++linha;
+    };
+    if (Chance(50))
+        escreve(QStringLiteral("# Um conjunto da prova de resistência"));
+    rodadas.clear();
+    const int quantas = 1 + Sorteia(5);
+    for (int i = 0; i < quantas; ++i) {
+        if (Chance(15))
+            escreve(Chance(50) ? QString() : QStringLiteral("   # entre as rodadas"));
+        TRodada r{};
+        r.x = coordenada();
+        r.y = coordenada();
+        r.z = coordenada();
+        if (Chance(8))
+            r.x = r.y = r.z = 0;
+        r.face = Sorteia(kEntradas.size());
+        if (Chance(40))
+            r.angulo = Chance(10) ? (Chance(50) ? INT32_MAX : INT32_MIN) : Sorteia(721) - 360;
+        r.tipo = Chance(50) ? TTipoPergunta::Produto : TTipoPergunta::Visivel;
+        const QString nome = kEntradas[r.face];
+        const QString cor = nome.mid(5);
+        const QString face = std::array{nome, cor.toLower(), nome.toUpper(), cor}[std::size_t(Sorteia(4))];
+        QString conteudo = QStringLiteral("%1 %2 %3 %4").arg(r.x).arg(r.y).arg(r.z).arg(face);
+        if (r.angulo)
+            conteudo += QStringLiteral(" %1").arg(*r.angulo);
+        if (r.tipo == TTipoPergunta::Produto || Chance(30))
+            conteudo += ' ' + QString::fromUtf8(kTipos[r.tipo == TTipoPergunta::Produto][Sorteia(3)]);
+        if (Chance(20))
+            conteudo += QStringLiteral("  # rodada %1").arg(i + 1);
+        escreve(conteudo);
+        r.linha = linha;
+        rodadas.push_back(r);
+    }
+    const QString caminho = pasta_->filePath(QStringLiteral("conjunto-%1.txt").arg(++conjuntosEscritos_));
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(texto) != texto.size())
+        falha_ = QStringLiteral("could not write the set %1").arg(caminho);
+    return caminho;
+}
+
+void TesteResistencia::Exercicio()
+{
+    if (!modo_.ativo) {
+        if (Chance(15))
+            TeclasDoModoForaDele();
+        else
+            EntraNoExercicio();
+        return;
+    }
+    if (modo_.passos++ >= modo_.saidaEm) {
+        SaiDoExercicio();
+        return;
+    }
+    switch (modo_.fase) {
+    case TModeloExercicio::TFase::Pergunta:
+        if (modo_.rodadas[modo_.atual].tipo == TTipoPergunta::Visivel)
+            RespondeVisivel();
+        else
+            RespondeProduto();
+        break;
+    default:
+        AvancaNoExercicio();
+        break;
+    }
+}
+
+void TesteResistencia::EntraNoExercicio()
+{
+    if (!JanelaAtiva())
+        return;
+    TModoExercicio& modo = janela_->Exercicio();
+    const int jeito = Sorteia(8);
+    if (jeito < 2) {
+        // Random rounds drawn from the soak's seed, so that a replay meets them again.
+        Registra(QStringLiteral("exercício-entra direto: rodadas aleatórias"));
+        modo.Comeca(RodadasAleatorias(TModoExercicio::kRodadasAleatorias, std::uint32_t(motor_())), QString());
+        Entrou(true, {});
+        Caso(QStringLiteral("entrou direto, aleatórias"));
+        Confere("after the exercise mode began", TMomento::Passo);
+        GuardaReferencia();
+        return;
+    }
+    if (jeito < 4) {
+        std::vector<TRodada> rodadas;
+        const QString caminho = EscreveConjunto(rodadas);
+        Registra(QStringLiteral("exercício-entra direto: %1 (%2 rodadas)").arg(caminho).arg(rodadas.size()));
+        if (!modo.ComecaComArquivo(caminho)) {
+            falha_ = QStringLiteral("the set %1 was refused").arg(caminho);
+            return;
+        }
+        Entrou(false, std::move(rodadas));
+        Caso(QStringLiteral("entrou direto, conjunto"));
+        Confere("after the exercise mode began", TMomento::Passo);
+        GuardaReferencia();
+        return;
+    }
+
+    // Ctrl+E or the views' context menu asks how to begin: random rounds (the
+    // default answer), a set opened in the file dialog, or nothing.
+    const bool menu = jeito >= 7;
+    const int escolha = Sorteia(10);
+    std::vector<TRodada> rodadas;
+    const QString caminho = escolha >= 5 && escolha < 8 ? EscreveConjunto(rodadas) : QString();
+    Registra(QStringLiteral("exercício-entra por %1: %2").arg(menu ? QStringLiteral("menu") : QStringLiteral("Ctrl+E"),
+             escolha < 5 ? QStringLiteral("aleatórias") : escolha < 8 ? caminho : QStringLiteral("cancela")));
+    aleatorioEscolhido_ = escolha < 5;
+    conjuntoEscolhido_.reset();
+    if (!caminho.isEmpty())
+        conjuntoEscolhido_ = rodadas;
+    Caso(QStringLiteral("entrou pelo %1, %2").arg(menu ? QStringLiteral("menu") : QStringLiteral("Ctrl+E"),
+         escolha < 5 ? QStringLiteral("aleatórias") : escolha < 8 ? QStringLiteral("conjunto") : QStringLiteral("cancelou")));
+    QuandoAbrir(QStringLiteral("the chooser"), [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                [this, escolha, caminho](QWidget* janela) {
+        auto* seletor = static_cast<QMessageBox*>(janela);
+        if (escolha < 5) {
+            QTest::keyClick(seletor, Qt::Key_Return);
+        } else if (escolha >= 8) {
+            if (Chance(50))
+                QTest::keyClick(seletor, Qt::Key_Escape);
+            else
+                QTest::mouseClick(seletor->button(QMessageBox::Cancel), Qt::LeftButton);
+        } else {
+            QuandoAbrir(QStringLiteral("the file dialog"),
+                        [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                        [this, caminho](QWidget* dialogo) {
+                auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!nome) {
+                    falha_ = QStringLiteral("the file dialog has no field for the file's name");
+                    static_cast<QDialog*>(dialogo)->reject();
+                    return;
+                }
+                // The path pasted into the name field, and Enter.
+                nome->setText(caminho);
+                QTest::keyClick(nome, Qt::Key_Return);
+                if (dialogo->isVisible()) {
+                    falha_ = QStringLiteral("the file dialog did not take %1").arg(caminho);
+                    static_cast<QDialog*>(dialogo)->reject();
+                }
+            });
+            for (QAbstractButton* botao : seletor->buttons())
+                if (botao->text() == QStringLiteral("Abrir um conjunto…"))
+                    QTest::mouseClick(botao, Qt::LeftButton);
+        }
+        if (seletor->isVisible()) {
+            falha_ = QStringLiteral("the chooser did not take the answer");
+            seletor->reject();
+        }
+    });
+    const int passos = passosDoModo_;
+    if (menu)
+        MenuDeContexto();
+    else
+        QTest::keyClick(Foco(), Qt::Key_E, Qt::ControlModifier);
+    if (Aguarda() && passosDoModo_ == passos && falha_.isEmpty())
+        falha_ = QStringLiteral("the chooser's answer was not taken");
+    JanelaAtiva();
+}
+
+void TesteResistencia::MenuDeContexto()
+{
+    // The views' context menu, walked with the keys to its exercise entry.
+    TOGLView* vista = Chance(50) ? controles_->GL1 : controles_->GL2;
+    QuandoAbrir(QStringLiteral("the views' context menu"), [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                [this](QWidget* janela) {
+        auto* menu = static_cast<QMenu*>(janela);
+        QAction* exercicio = Acha<QAction>("AcaoExercicio");
+        for (int i = 0; i < menu->actions().size() && menu->activeAction() != exercicio; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        if (menu->activeAction() != exercicio) {
+            falha_ = QStringLiteral("the context menu has no exercise entry");
+            menu->close();
+            return;
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint ponto(Sorteia(vista->width()), Sorteia(vista->height()));
+    QContextMenuEvent pedido(QContextMenuEvent::Mouse, ponto, vista->mapToGlobal(ponto));
+    QApplication::sendEvent(vista, &pedido);
+}
+
+void TesteResistencia::RespondeVisivel()
+{
+    if (!JanelaAtiva())
+        return;
+    const bool v = Chance(50);
+    const int jeito = Sorteia(8);
+    static const char* const kJeitos[] = {"tecla no foco", "tecla no foco", "tecla na janela", "botão", "botão",
+                                          "espaço no botão", "N ou Enter", "N ou Enter"};
+    Registra(QStringLiteral("exercício-responde %1 (%2)").arg(v ? 'V' : 'I').arg(QString::fromUtf8(kJeitos[jeito])));
+    const int passos = passosDoModo_;
+    QPushButton* botao = Acha<QPushButton>(v ? "BotaoVisivel" : "BotaoInvisivel");
+    switch (jeito) {
+    case 0: case 1: QTest::keyClick(Foco(), v ? Qt::Key_V : Qt::Key_I); break;
+    case 2: QTest::keyClick(janela_, v ? Qt::Key_V : Qt::Key_I); break;
+    case 3: case 4: QTest::mouseClick(botao, Qt::LeftButton); break;
+    case 5:
+        botao->setFocus();
+        QTest::keyClick(botao, Qt::Key_Space);
+        break;
+    default:
+        // Keys that mean nothing while the question is open.
+        QTest::keyClick(Foco(), Chance(50) ? Qt::Key_N : Qt::Key_Return);
+        if (passosDoModo_ != passos)
+            falha_ = QStringLiteral("N or Enter did something while a question was open");
+        Caso(QStringLiteral("N ou Enter numa pergunta"));
+        return;
+    }
+    if (passosDoModo_ == passos && falha_.isEmpty())
+        falha_ = QStringLiteral("the answer %1 was not taken").arg(v ? 'V' : 'I');
+}
+
+void TesteResistencia::RespondeProduto()
+{
+    if (!JanelaAtiva())
+        return;
+    auto* campo = Acha<QLineEdit>("CampoResposta");
+    const TRodada& r = modo_.rodadas[modo_.atual];
+    if (r.face < 0 || r.face >= kEntradas.size())
+        return;
+    const std::int64_t certo = RespostaCerta(r).produto;
+    QString texto;
+    bool colado = false;
+    const int jeito = Sorteia(8);
+    switch (jeito) {
+    case 0: case 1: case 2:
+        texto = QString::number(certo);
+        if (Chance(20))
+            texto = (certo < 0 ? QStringLiteral("-00") : QStringLiteral("+0")) + QString::number(std::abs(certo));
+        break;
+    case 3: case 4: texto = QString::number(certo + (Chance(50) ? 1 : -1) * (1 + Sorteia(30))); break;
+    case 5: texto = TextoDigitado(); break;
+    case 6:
+        colado = true;
+        texto = Chance(50) ? TextoColado() : QStringLiteral(" \t%1 ").arg(certo);
+        break;
+    default: break;  // nothing at all
+    }
+    const int envio = Sorteia(5);
+    static const char* const kEnvios[] = {"Enter", "Enter do teclado numérico", "botão Responder", "Enter", "sem enviar"};
+    Registra(QStringLiteral("exercício-responde %1 %2 (%3)").arg(colado ? QStringLiteral("cola") : QStringLiteral("digita"),
+             Mostra(texto), QString::fromUtf8(kEnvios[envio])));
+    QTest::mouseClick(campo, Qt::LeftButton);
+    QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    if (colado) {
+        QGuiApplication::clipboard()->setText(texto);
+        QTest::keyClick(campo, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(campo, Qt::Key_Delete);
+        Digita(campo, texto);
+        // The keys give digits and signs only, as the fields' keys do.
+        QString aceito;
+        for (const QChar c : texto)
+            if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-')
+                aceito += c;
+        if (campo->text() != aceito) {
+            falha_ = QStringLiteral("typed %1 into the answer, it holds %2").arg(Mostra(texto), Mostra(campo->text()));
+            return;
+        }
+    }
+    const int passos = passosDoModo_;
+    switch (envio) {
+    case 0: case 3: QTest::keyClick(campo, Qt::Key_Return); break;
+    case 1: QTest::keyClick(campo, Qt::Key_Enter); break;
+    case 2: QTest::mouseClick(Acha<QPushButton>("BotaoResponder"), Qt::LeftButton); break;
+    default: return;
+    }
+    if (passosDoModo_ == passos && falha_.isEmpty())
+        falha_ = QStringLiteral("the answer %1 was not taken").arg(Mostra(campo->text()));
+}
+
+void TesteResistencia::AvancaNoExercicio()
+{
+    if (!JanelaAtiva())
+        return;
+    const int jeito = Sorteia(7);
+    static const char* const kJeitos[] = {"N", "N", "Enter", "Enter do teclado numérico", "botão", "espaço no botão",
+                                          "V ou I"};
+    Registra(QStringLiteral("exercício-avança (%1)").arg(QString::fromUtf8(kJeitos[jeito])));
+    const int passos = passosDoModo_;
+    QPushButton* botao = Acha<QPushButton>("BotaoProxima");
+    switch (jeito) {
+    case 0: case 1: QTest::keyClick(Foco(), Qt::Key_N); break;
+    case 2: QTest::keyClick(Foco(), Qt::Key_Return); break;
+    case 3: QTest::keyClick(Foco(), Qt::Key_Enter); break;
+    case 4: QTest::mouseClick(botao, Qt::LeftButton); break;
+    case 5:
+        botao->setFocus();
+        QTest::keyClick(botao, Qt::Key_Space);
+        break;
+    default:
+        // The answer's keys mean nothing once the round is answered.
+        QTest::keyClick(Foco(), Chance(50) ? Qt::Key_V : Qt::Key_I);
+        if (passosDoModo_ != passos)
+            falha_ = QStringLiteral("V or I did something after the answer");
+        Caso(QStringLiteral("V ou I depois da resposta"));
+        return;
+    }
+    if (passosDoModo_ == passos && falha_.isEmpty())
+        falha_ = QStringLiteral("%1 did not go on").arg(QString::fromUtf8(kJeitos[jeito]));
+}
+
+void TesteResistencia::SaiDoExercicio()
+{
+    if (!JanelaAtiva())
+        return;
+    const int jeito = Sorteia(3);
+    static const char* const kJeitos[] = {"Esc", "Ctrl+E", "menu"};
+    static const char* const kFases[] = {"pergunta", "resposta", "resumo"};
+    Registra(QStringLiteral("exercício-sai (%1)").arg(QString::fromUtf8(kJeitos[jeito])));
+    Caso(QStringLiteral("saiu por %1 na %2").arg(QString::fromUtf8(kJeitos[jeito]), QString::fromUtf8(kFases[int(modo_.fase)])));
+    switch (jeito) {
+    case 0: QTest::keyClick(Foco(), Qt::Key_Escape); break;
+    case 1: QTest::keyClick(Foco(), Qt::Key_E, Qt::ControlModifier); break;
+    default: MenuDeContexto(); break;
+    }
+    Aguarda();
+    if (modo_.ativo && falha_.isEmpty())
+        falha_ = QStringLiteral("%1 did not leave the exercise mode").arg(QString::fromUtf8(kJeitos[jeito]));
+}
+
+void TesteResistencia::TeclasDoModoForaDele()
+{
+    // Outside the mode its keys are nobody's: a field refuses the letters.
+    static const Qt::Key kTeclas[] = {Qt::Key_V, Qt::Key_I, Qt::Key_N, Qt::Key_Escape, Qt::Key_Return};
+    const Qt::Key tecla = kTeclas[Sorteia(int(std::size(kTeclas)))];
+    TSpinEdit* campo = CampoQualquer();
+    Registra(QStringLiteral("exercício-fora %1 em %2").arg(QKeySequence(tecla).toString(), campo->objectName()));
+    const QString antes = campo->Text();
+    const int passos = passosDoModo_;
+    campo->setFocus();
+    QTest::keyClick(campo, tecla);
+    if (passosDoModo_ != passos || janela_->Exercicio().Ativo())
+        falha_ = QStringLiteral("outside the exercise mode %1 did something of it").arg(QKeySequence(tecla).toString());
+    else if (tecla != Qt::Key_Escape && tecla != Qt::Key_Return && campo->Text() != antes)
+        falha_ = QStringLiteral("%1 typed into %2").arg(QKeySequence(tecla).toString(), campo->objectName());
+    Caso(QStringLiteral("teclas do modo fora dele"));
+}
+
+void TesteResistencia::LigaOPainel()
+{
+    // The band's controls exist once the mode has first begun: from then on
+    // their steps are followed too, after the mode's own handlers.
+    if (painelLigado_ || !Acha<QPushButton>("BotaoVisivel"))
+        return;
+    painelLigado_ = true;
+    connect(Acha<QPushButton>("BotaoVisivel"), &QPushButton::clicked, this, [this] { PassoDoModo(TPasso::Visivel); });
+    connect(Acha<QPushButton>("BotaoInvisivel"), &QPushButton::clicked, this, [this] { PassoDoModo(TPasso::Invisivel); });
+    connect(Acha<QPushButton>("BotaoResponder"), &QPushButton::clicked, this, [this] { PassoDoModo(TPasso::Produto); });
+    connect(Acha<QLineEdit>("CampoResposta"), &QLineEdit::returnPressed, this, [this] { PassoDoModo(TPasso::Produto); });
+    connect(Acha<QPushButton>("BotaoProxima"), &QPushButton::clicked, this, [this] { PassoDoModo(TPasso::Proxima); });
+}
+
+void TesteResistencia::Entrou(bool aleatorio, std::vector<TRodada> rodadas)
+{
+    LigaOPainel();
+    modo_ = TModeloExercicio{};
+    modo_.ativo = true;
+    modo_.aleatorio = aleatorio;
+    modo_.rodadas = aleatorio ? std::vector<TRodada>(std::size_t(TModoExercicio::kRodadasAleatorias)) : std::move(rodadas);
+    modo_.angulo = anguloReferencia_;
+    modo_.antes = retrato_;
+    modo_.vereditoAntes = ultimoVeredito_;
+    // Most sessions are left soon, at any phase; some go on through a whole set and into another.
+    modo_.saidaEm = Chance(60) ? Sorteia(7) : Sorteia(45);
+    NovaRodada();
+}
+
+void TesteResistencia::NovaRodada()
+{
+    modo_.fase = TModeloExercicio::TFase::Pergunta;
+    TRodada& r = modo_.rodadas[modo_.atual];
+    if (modo_.aleatorio) {
+        // A random round, as the window shows it: it must be one the rule allows.
+        const TControlesRemocao& j = *controles_;
+        r = TRodada{LeCampo(j.SpinX), LeCampo(j.SpinY), LeCampo(j.SpinZ), j.ComboFace->ItemIndex(), std::nullopt,
+                    j.StatusBar1->SimpleText().endsWith(QStringLiteral("é visível?")) ? TTipoPergunta::Visivel
+                                                                                    : TTipoPergunta::Produto,
+                    0};
+        if (!ObservadorDeSorteio(r.x, r.y, r.z) || r.face < 0)
+            falha_ = QStringLiteral("a random round has the observer at (%1, %2, %3) and face %4")
+                         .arg(r.x).arg(r.y).arg(r.z).arg(r.face);
+    } else {
+        Caso(QStringLiteral("rodada de um conjunto"));
+        if (r.angulo)
+            Caso(QStringLiteral("rodada com ângulo"));
+        if (r.x == 0 && r.y == 0 && r.z == 0)
+            Caso(QStringLiteral("observador no centro"));
+        else if (r.face >= 0 && oraculo::DistanciaAoPlano(r.face, r.x, r.y, r.z) == 0)
+            Caso(QStringLiteral("observador no plano da face"));
+    }
+    if (r.angulo)
+        modo_.angulo = QString::number(*r.angulo);
+    Caso(r.tipo == TTipoPergunta::Visivel ? QStringLiteral("pergunta visível?") : QStringLiteral("pergunta N·V"));
+}
+
+void TesteResistencia::Respondeu(const TRodada& r, bool acertou)
+{
+    ++modo_.respondidas;
+    modo_.certas += acertou;
+    if (!acertou)
+        modo_.erradas.push_back(int(modo_.atual) + 1);
+    modo_.ultimaCerta = acertou;
+    modo_.fase = TModeloExercicio::TFase::Revelada;
+    Caso(QStringLiteral("%1 %2").arg(r.tipo == TTipoPergunta::Visivel ? QStringLiteral("V/I") : QStringLiteral("N·V"),
+                                      acertou ? QStringLiteral("certa") : QStringLiteral("errada")));
+}
+
+void TesteResistencia::PassoDoModo(TPasso passo)
+{
+    ++passosDoModo_;
+    using TFase = TModeloExercicio::TFase;
+    const bool pergunta = modo_.ativo && modo_.fase == TFase::Pergunta;
+    const TRodada* r = modo_.ativo && modo_.fase != TFase::Fim ? &modo_.rodadas[modo_.atual] : nullptr;
+    // The core's right answer, which must be the plane comparison's.
+    std::optional<TResposta> certa;
+    if (pergunta && r->face >= 0 && r->face < kEntradas.size()) {
+        certa = RespostaCerta(*r);
+        if (certa->visivel != oraculo::Visivel(r->face, r->x, r->y, r->z)
+            || certa->produto != oraculo::DistanciaAoPlano(r->face, r->x, r->y, r->z))
+            falha_ = QStringLiteral("the right answer for (%1, %2, %3), %4 is %5 and %6, not the plane comparison's")
+                         .arg(r->x).arg(r->y).arg(r->z).arg(kEntradas[r->face])
+                         .arg(certa->visivel ? "visible" : "invisible").arg(certa->produto);
+    }
+    switch (passo) {
+    case TPasso::Visivel:
+    case TPasso::Invisivel:
+        if (certa && r->tipo == TTipoPergunta::Visivel)
+            Respondeu(*r, certa->visivel == (passo == TPasso::Visivel));
+        break;
+    case TPasso::Produto:
+        if (certa && r->tipo == TTipoPergunta::Produto) {
+            const QString texto = Acha<QLineEdit>("CampoResposta")->text();
+            if (const auto valor = ProdutoDigitado(texto)) {
+                Respondeu(*r, *valor == certa->produto);
+            } else {
+                // Not a whole number: refused, and the round goes on.
+                Caso(QStringLiteral("N·V recusado"));
+                if (!Acha<QLabel>("RotuloResultado")->text().startsWith(QStringLiteral("N·V é um número inteiro"))
+                    && falha_.isEmpty())
+                    falha_ = QStringLiteral("the answer %1 was not refused as no whole number").arg(Mostra(texto));
+            }
+        }
+        break;
+    case TPasso::Proxima:
+        if (modo_.ativo && modo_.fase == TFase::Revelada) {
+            if (++modo_.atual < modo_.rodadas.size()) {
+                NovaRodada();
+            } else {
+                modo_.fase = TFase::Fim;
+                Caso(QStringLiteral("resumo"));
+            }
+        } else if (modo_.ativo && modo_.fase == TFase::Fim) {
+            // Another random set, the score from zero; the window to go back to stays.
+            modo_.aleatorio = true;
+            modo_.rodadas.assign(std::size_t(TModoExercicio::kRodadasAleatorias), TRodada{});
+            modo_.atual = 0;
+            modo_.respondidas = modo_.certas = 0;
+            modo_.erradas.clear();
+            NovaRodada();
+            Caso(QStringLiteral("outro conjunto"));
+        }
+        break;
+    case TPasso::Alterna:
+    case TPasso::Sai:
+        if (modo_.ativo) {
+            // Left: the window as it was before the mode, every bit of it.
+            modo_.ativo = false;
+            const TControlesRemocao& j = *controles_;
+            const QStringList agora = Retrato();
+            if (agora != modo_.antes && falha_.isEmpty())
+                falha_ = QStringLiteral("leaving the exercise mode did not put the window back: %1")
+                             .arg(Diferenca(modo_.antes, agora));
+            if ((Acha<QWidget>("PainelExercicio")->isVisible() || Acha<QLabel>("CapaObservador")->isVisible()
+                 || j.SpinX->isReadOnly() || j.SpinY->isReadOnly() || j.SpinZ->isReadOnly()
+                 || j.SpinAngulo->isReadOnly() || !j.ComboFace->isEnabled() || Acha<QAction>("AcaoVisivel")->isEnabled()
+                 || Acha<QAction>("AcaoInvisivel")->isEnabled() || Acha<QAction>("AcaoProxima")->isEnabled()
+                 || Acha<QAction>("AcaoSairDoExercicio")->isEnabled()
+                 || Acha<QAction>("AcaoExercicio")->text() != QStringLiteral("Exercício…"))
+                && falha_.isEmpty())
+                falha_ = QStringLiteral("after the exercise mode something of it is left in the window");
+            ultimoVeredito_ = modo_.vereditoAntes;
+            rotacaoAnterior_ = {j.CameraObs->Rotation.X, j.CameraObs->Rotation.Y, j.CameraObs->Rotation.Z};
+        } else if (passo == TPasso::Alterna && janela_->Exercicio().Ativo()) {
+            // Begun through the chooser, as the soak answered it.
+            if (aleatorioEscolhido_)
+                Entrou(true, {});
+            else if (conjuntoEscolhido_)
+                Entrou(false, *conjuntoEscolhido_);
+        }
+        conjuntoEscolhido_.reset();
+        aleatorioEscolhido_ = false;
+        break;
+    }
+    Confere("after a step of the exercise mode", TMomento::Passo);
+    GuardaReferencia();
+}
+
 std::array<std::int64_t, 3> TesteResistencia::Observador() const
 {
     return {LeCampo(controles_->SpinX), LeCampo(controles_->SpinY), LeCampo(controles_->SpinZ)};
 }
 
 QString TesteResistencia::ArrastoIncoerente(const QString& vista, const std::array<std::int64_t, 3>& inicio,
-                                            std::int32_t anguloInicial, QPoint desvio, long double grausPorPixel)
+                                            std::int32_t anguloInicial, QPoint desvio, long double grausPorPixel,
+                                            bool parado)
 {
     const std::array<std::int64_t, 3> agora = Observador();
     const std::int32_t angulo = LeCampo(controles_->SpinAngulo);
     const QString onde = QStringLiteral("dragged by (%1, %2) from (%3, %4, %5), angle %6: (%7, %8, %9), angle %10")
                              .arg(desvio.x()).arg(desvio.y()).arg(inicio[0]).arg(inicio[1]).arg(inicio[2])
                              .arg(anguloInicial).arg(agora[0]).arg(agora[1]).arg(agora[2]).arg(angulo);
+    if (parado) {
+        // A round of the exercise mode is open: the gestures do nothing.
+        if (agora != inicio || angulo != anguloInicial)
+            return QStringLiteral("a drag in %1 moved the round's observer or angle: %2").arg(vista, onde);
+        return {};
+    }
     if (vista == QLatin1String("GL1")) {
         // The scene turns by whole degrees, half a turn across the view; the observer stays.
         const std::int64_t esperado = std::clamp<std::int64_t>(
@@ -575,6 +1353,7 @@ void TesteResistencia::ArrastaNaVista()
                  .arg(comRoda ? QStringLiteral(", com roda") : QString(),
                       volta ? QStringLiteral(", e volta") : QString()));
     const long double grausPorPixel = 180.0L / vista->width();
+    const bool parado = janela_->Exercicio().Ativo();
     std::array<std::int64_t, 3> origem = Observador();
     const std::int32_t anguloInicial = LeCampo(j.SpinAngulo);
     QPoint base = inicio, mouse = inicio;
@@ -583,7 +1362,7 @@ void TesteResistencia::ArrastaNaVista()
         mouse += Chance(15) ? QPoint(Sorteia(4001) - 2000, Sorteia(4001) - 2000)
                             : QPoint(Sorteia(301) - 150, Sorteia(301) - 150);
         QTest::mouseMove(vista, mouse);
-        falha_ = ArrastoIncoerente(vista->objectName(), origem, anguloInicial, mouse - base, grausPorPixel);
+        falha_ = ArrastoIncoerente(vista->objectName(), origem, anguloInicial, mouse - base, grausPorPixel, parado);
         if (comRoda && i == movimentos / 2 && falha_.isEmpty()) {
             // The wheel moves the observer under the hand: the drag goes on from there.
             const std::array<std::int64_t, 3> antes = Observador();
@@ -605,11 +1384,11 @@ void TesteResistencia::ArrastaNaVista()
     }
     QTest::mouseRelease(vista, Qt::LeftButton, {}, mouse);
     if (falha_.isEmpty())
-        falha_ = ArrastoIncoerente(vista->objectName(), origem, anguloInicial, mouse - base, grausPorPixel);
+        falha_ = ArrastoIncoerente(vista->objectName(), origem, anguloInicial, mouse - base, grausPorPixel, parado);
 }
 
 QString TesteResistencia::PassoDaRodaIncoerente(TOGLView* vista, const std::array<std::int64_t, 3>& antes,
-                                                std::int32_t anguloAntes, long double entalhes)
+                                                std::int32_t anguloAntes, long double entalhes, bool parado)
 {
     const std::array<std::int64_t, 3> depois = Observador();
     const QString onde = QStringLiteral("%1 notches over %2 from (%3, %4, %5) to (%6, %7, %8)")
@@ -617,6 +1396,8 @@ QString TesteResistencia::PassoDaRodaIncoerente(TOGLView* vista, const std::arra
                              .arg(antes[2]).arg(depois[0]).arg(depois[1]).arg(depois[2]);
     if (LeCampo(controles_->SpinAngulo) != anguloAntes)
         return QStringLiteral("the wheel turned the scene: %1").arg(onde);
+    if (parado)
+        return depois == antes ? QString() : QStringLiteral("the wheel moved the round's observer: %1").arg(onde);
     if (vista == controles_->GL1)
         return depois == antes ? QString() : QStringLiteral("the wheel over the scene view moved the observer: %1").arg(onde);
     if (const char* erro = oraculo::PassoDaRodaErrado(antes, depois, entalhes))
@@ -652,11 +1433,11 @@ void TesteResistencia::GiraARodaNaVista()
         QWheelEvent roda(onde, vista->mapToGlobal(onde), pixel, angulo, Qt::NoButton, Qt::NoModifier,
                          pixels ? Qt::ScrollUpdate : Qt::NoScrollPhase, false);
         QApplication::sendEvent(vista, &roda);
-        falha_ = PassoDaRodaIncoerente(vista, antes, anguloAntes, entalhes);
+        falha_ = PassoDaRodaIncoerente(vista, antes, anguloAntes, entalhes, janela_->Exercicio().Ativo());
     }
 }
 
-QString TesteResistencia::Incoerencia()
+QString TesteResistencia::Incoerencia(TMomento momento)
 {
     const TControlesRemocao& j = *controles_;
     ++verificacoes_;
@@ -668,13 +1449,18 @@ QString TesteResistencia::Incoerencia()
 
     const std::int32_t x = LeCampo(j.SpinX), y = LeCampo(j.SpinY), z = LeCampo(j.SpinZ);
     const QString observador = QStringLiteral("(%1, %2, %3)").arg(x).arg(y).arg(z);
-    if (indice >= 0)
-        ultimoVeredito_ = oraculo::Visivel(indice, x, y, z) ? kVisivel : kInvisivel;
-    else
-        ++semFace_;
-    ++(ultimoVeredito_ == kVisivel ? visiveis_ : invisiveis_);
-    if (j.StatusBar1->SimpleText() != ultimoVeredito_)
-        return QStringLiteral("face %1 from %2: the status says \"%3\"").arg(indice).arg(observador, j.StatusBar1->SimpleText());
+    if (janela_->Exercicio().Ativo() || modo_.ativo) {
+        if (const QString erro = ExercicioIncoerente(momento); !erro.isEmpty())
+            return erro;
+    } else {
+        if (indice >= 0)
+            ultimoVeredito_ = oraculo::Visivel(indice, x, y, z) ? kVisivel : kInvisivel;
+        else
+            ++semFace_;
+        ++(ultimoVeredito_ == kVisivel ? visiveis_ : invisiveis_);
+        if (j.StatusBar1->SimpleText() != ultimoVeredito_)
+            return QStringLiteral("face %1 from %2: the status says \"%3\"").arg(indice).arg(observador, j.StatusBar1->SimpleText());
+    }
 
     const TOGLCamera& camera = *j.CameraObs;
     const QList<float> posicao{camera.Position.X, camera.Position.Y, camera.Position.Z};
@@ -744,13 +1530,130 @@ QString TesteResistencia::QuadrosIncoerentes()
     return {};
 }
 
-void TesteResistencia::Confere(const char* quando)
+void TesteResistencia::Confere(const char* quando, TMomento momento)
 {
     if (!falha_.isEmpty())
         return;
-    const QString erro = Incoerencia();
+    const QString erro = Incoerencia(momento);
     if (!erro.isEmpty())
         falha_ = QStringLiteral("%1: %2").arg(QLatin1String(quando), erro);
+}
+
+QStringList TesteResistencia::Retrato() const
+{
+    const TControlesRemocao& j = *controles_;
+    const auto vetor = [](const TVetor& v) {
+        return QStringLiteral("(%1, %2, %3)").arg(double(v.X), 0, 'g', 17).arg(double(v.Y), 0, 'g', 17)
+            .arg(double(v.Z), 0, 'g', 17);
+    };
+    return {
+        QStringLiteral("fields '%1' '%2' '%3', angle '%4'")
+            .arg(j.SpinX->Text(), j.SpinY->Text(), j.SpinZ->Text(), j.SpinAngulo->Text()),
+        QStringLiteral("list '%1' (%2)").arg(j.ComboFace->currentText()).arg(j.ComboFace->ItemIndex()),
+        QStringLiteral("status '%1'").arg(j.StatusBar1->SimpleText()),
+        QStringLiteral("tip '%1'").arg(j.StatusBar1->toolTip()),
+        QStringLiteral("analysis: %1, face %2, normal %3, sight %4, visible %5")
+            .arg(j.Janela->FaceAnalisada()).arg(j.Janela->FaceDaAnalise())
+            .arg(vetor(j.Janela->Normal()), vetor(j.Janela->Visada())).arg(j.Janela->FaceEVisivel()),
+        QStringLiteral("camera at (%1, %2, %3) turned (%4, %5, %6)")
+            .arg(j.CameraObs->Position.X).arg(j.CameraObs->Position.Y).arg(j.CameraObs->Position.Z)
+            .arg(j.CameraObs->Rotation.X).arg(j.CameraObs->Rotation.Y).arg(j.CameraObs->Rotation.Z),
+    };
+}
+
+void TesteResistencia::GuardaReferencia()
+{
+    retrato_ = Retrato();
+    anguloReferencia_ = controles_->SpinAngulo->Text();
+}
+
+QString TesteResistencia::ExercicioIncoerente(TMomento momento)
+{
+    const TControlesRemocao& j = *controles_;
+    const TModoExercicio& modo = janela_->Exercicio();
+    if (momento == TMomento::Manipulador) {
+        // The mode is setting a round: its verdict and numbers wait for the answer.
+        const QStringList agora = Retrato();
+        if (modo.Ativo() && (agora[2] != retrato_[2] || agora[3] != retrato_[3]))
+            return QStringLiteral("a round's verdict came out before the answer: %1").arg(Diferenca(retrato_, agora));
+        return {};
+    }
+    if (modo.Ativo() != modo_.ativo)
+        return modo.Ativo() ? QStringLiteral("the exercise mode is on, but nothing the soak did began it")
+                            : QStringLiteral("the exercise mode ended, but nothing the soak did ended it");
+    if (momento == TMomento::Acao && Retrato() != retrato_)
+        return QStringLiteral("between two steps of the exercise mode the window changed: %1")
+            .arg(Diferenca(retrato_, Retrato()));
+
+    using TFase = TModeloExercicio::TFase;
+    const bool pergunta = modo_.fase == TFase::Pergunta, fim = modo_.fase == TFase::Fim;
+    const std::size_t total = modo_.rodadas.size();
+    const TRodada& r = modo_.rodadas[fim ? total - 1 : modo_.atual];
+    const QString rodada = QStringLiteral("round %1 of %2, (%3, %4, %5) %6 %7")
+                               .arg(modo_.atual + 1).arg(total).arg(r.x).arg(r.y).arg(r.z)
+                               .arg(kEntradas.value(r.face), NomeDoTipo(r.tipo));
+    // The round in the fields, the list and the angle, none of them open to editing.
+    if (j.SpinX->Text() != QString::number(r.x) || j.SpinY->Text() != QString::number(r.y)
+        || j.SpinZ->Text() != QString::number(r.z) || j.ComboFace->ItemIndex() != r.face)
+        return QStringLiteral("%1: the fields and the list read %2").arg(rodada, Retrato()[0] + ' ' + Retrato()[1]);
+    if (j.SpinAngulo->Text() != modo_.angulo)
+        return QStringLiteral("%1: the scene angle reads '%2', expected '%3'").arg(rodada, j.SpinAngulo->Text(), modo_.angulo);
+    if (!j.SpinX->isReadOnly() || !j.SpinY->isReadOnly() || !j.SpinZ->isReadOnly() || !j.SpinAngulo->isReadOnly()
+        || j.ComboFace->isEnabled())
+        return QStringLiteral("%1: a field or the list can be edited").arg(rodada);
+    auto* painel = Acha<QWidget>("PainelExercicio");
+    auto* capa = Acha<QLabel>("CapaObservador");
+    if (!painel || !capa || !painel->isVisible())
+        return QStringLiteral("%1: the exercise's band is not shown").arg(rodada);
+
+    const QString status = j.StatusBar1->SimpleText(), dica = j.StatusBar1->toolTip();
+    if (pergunta) {
+        if (status != Pergunta(r, modo_.atual + 1, total))
+            return QStringLiteral("%1: the status bar asks \"%2\"").arg(rodada, status);
+        if (!dica.startsWith(QStringLiteral("Responda primeiro")) || dica.contains(QStringLiteral("Normal")))
+            return QStringLiteral("%1: before the answer the tip says %2").arg(rodada, Mostra(dica));
+        if (!capa->isVisible() || capa->geometry() != j.GL2->geometry())
+            return QStringLiteral("%1: the observer's view is not covered").arg(rodada);
+    } else {
+        // The verdict of the round's observer and face, and the numbers behind it.
+        const bool visivel = oraculo::Visivel(r.face, r.x, r.y, r.z);
+        ++(visivel ? visiveis_ : invisiveis_);
+        if (status != (visivel ? kVisivel : kInvisivel))
+            return QStringLiteral("%1, answered: the status says \"%2\"").arg(rodada, status);
+        if (!dica.startsWith(QStringLiteral("Normal da face:")))
+            return QStringLiteral("%1, answered: the tip says %2").arg(rodada, Mostra(dica));
+        const TVetor& n = j.Janela->Normal();
+        const TVetor& v = j.Janela->Visada();
+        const long double produto = (long double)n.X * v.X + (long double)n.Y * v.Y + (long double)n.Z * v.Z;
+        if (produto != (long double)oraculo::DistanciaAoPlano(r.face, r.x, r.y, r.z))
+            return QStringLiteral("%1, answered: the analysis gives N·V = %2").arg(rodada).arg(double(produto));
+        if (capa->isVisible())
+            return QStringLiteral("%1, answered: the observer's view is still covered").arg(rodada);
+    }
+
+    // Where the set stands, and the score.
+    if (modo.Respondidas() != modo_.respondidas || modo.Certas() != modo_.certas)
+        return QStringLiteral("%1: the mode counts %2 right of %3, expected %4 of %5").arg(rodada)
+            .arg(modo.Certas()).arg(modo.Respondidas()).arg(modo_.certas).arg(modo_.respondidas);
+    const QString placar = QStringLiteral("%1 de %2 certas").arg(modo_.certas).arg(modo_.respondidas);
+    if (Acha<QLabel>("RotuloPlacar")->text() != placar)
+        return QStringLiteral("%1: the score reads \"%2\"").arg(rodada, Acha<QLabel>("RotuloPlacar")->text());
+    const QString numero = fim ? QStringLiteral("Fim") : QStringLiteral("%1/%2").arg(modo_.atual + 1).arg(total);
+    if (Acha<QLabel>("RotuloRodada")->text() != numero)
+        return QStringLiteral("%1: the round reads \"%2\"").arg(rodada, Acha<QLabel>("RotuloRodada")->text());
+    const QString linha = Acha<QLabel>("RotuloResultado")->text();
+    if (modo_.fase == TFase::Revelada
+        && !linha.startsWith(modo_.ultimaCerta ? QStringLiteral("Certo! ") : QStringLiteral("Errado: ")))
+        return QStringLiteral("%1: the answer was %2, the line says \"%3\"")
+            .arg(rodada, modo_.ultimaCerta ? QStringLiteral("right") : QStringLiteral("wrong"), linha);
+    if (fim && linha != Resumo(modo_.certas, modo_.respondidas, modo_.erradas))
+        return QStringLiteral("%1: the summary says \"%2\", expected \"%3\"")
+            .arg(rodada, linha, Resumo(modo_.certas, modo_.respondidas, modo_.erradas));
+    const bool visivel = pergunta && r.tipo == TTipoPergunta::Visivel;
+    if (Acha<QAction>("AcaoVisivel")->isEnabled() != visivel || Acha<QAction>("AcaoInvisivel")->isEnabled() != visivel
+        || Acha<QAction>("AcaoProxima")->isEnabled() == pergunta || !Acha<QAction>("AcaoSairDoExercicio")->isEnabled())
+        return QStringLiteral("%1: the mode's keys are not those of its phase").arg(rodada);
+    return {};
 }
 
 void TesteResistencia::acoesAleatorias()
@@ -772,10 +1675,26 @@ void TesteResistencia::acoesAleatorias()
     Confere("at start");
     QVERIFY2(falha_.isEmpty(), qPrintable(falha_));
 
+    // The exercise mode's steps, followed after the mode's own handlers; the
+    // teachers' sets the soak writes go into a folder of its own.
+    const std::pair<const char*, TPasso> kPassos[] = {
+        {"AcaoVisivel", TPasso::Visivel}, {"AcaoInvisivel", TPasso::Invisivel}, {"AcaoProxima", TPasso::Proxima},
+        {"AcaoExercicio", TPasso::Alterna}, {"AcaoSairDoExercicio", TPasso::Sai},
+    };
+    for (const auto& [nome, passo] : kPassos) {
+        QAction* acao = Acha<QAction>(nome);
+        QVERIFY2(acao, nome);
+        connect(acao, &QAction::triggered, this, [this, passo = passo] { PassoDoModo(passo); });
+    }
+    pasta_.emplace();
+    QVERIFY(pasta_->isValid());
+    GuardaReferencia();
+
     // Connected after the window's own handlers: each check sees what a handler just did.
     for (TSpinEdit* campo : {controles.SpinX, controles.SpinY, controles.SpinZ, controles.SpinAngulo})
-        connect(campo, &TSpinEdit::OnChange, this, [this] { Confere("in a field's change handler"); });
-    connect(controles.ComboFace, &TComboBox::OnChange, this, [this] { Confere("in the face list's change handler"); });
+        connect(campo, &TSpinEdit::OnChange, this, [this] { Confere("in a field's change handler", TMomento::Manipulador); });
+    connect(controles.ComboFace, &TComboBox::OnChange, this,
+            [this] { Confere("in the face list's change handler", TMomento::Manipulador); });
 
     using TAcao = void (TesteResistencia::*)();
     const std::pair<TAcao, int> kAcoes[] = {
@@ -793,19 +1712,30 @@ void TesteResistencia::acoesAleatorias()
     for (const auto& [acao, peso] : kAcoes)
         pesoTotal += peso;
 
+    // The exercise mode: begun now and then; while it is on, about a third of
+    // the actions are its own, the others go on among them.
+    const int kPesoEntrar = 4, kPesoNoModo = 60;
+
     QElapsedTimer relogio;
     relogio.start();
     for (int n = 1; n <= acoes; ++n) {
-        int sorteio = Sorteia(pesoTotal);
-        for (const auto& [acao, peso] : kAcoes) {
-            if (sorteio < peso) {
-                (this->*acao)();
-                break;
+        int sorteio = Sorteia(pesoTotal + (modo_.ativo ? kPesoNoModo : kPesoEntrar));
+        if (sorteio >= pesoTotal) {
+            Exercicio();
+        } else {
+            ++(modo_.ativo ? acoesNoModo_ : acoesForaDoModo_);
+            for (const auto& [acao, peso] : kAcoes) {
+                if (sorteio < peso) {
+                    (this->*acao)();
+                    break;
+                }
+                sorteio -= peso;
             }
-            sorteio -= peso;
         }
+        Aguarda();
         QCoreApplication::processEvents();
         Confere("after the action");
+        GuardaReferencia();
         if (falha_.isEmpty() && n % quadrosACada == 0)
             falha_ = QuadrosIncoerentes();
         if (n % 2000 == 0)
@@ -836,6 +1766,11 @@ void TesteResistencia::acoesAleatorias()
           "centre, %d visible, %d invisible); %d frames checked; OpenGL %s",
           semente, acoes, relogio.elapsed() / 1000.0, qPrintable(contagem.join(", ")), verificacoes_, semFace_,
           noCentro_, visiveis_, invisiveis_, quadros_, comOpenGL_ ? "on" : "off");
+    QStringList casos;
+    for (const auto& [caso, vezes] : casosDoModo_)
+        casos << QStringLiteral("%1 %2").arg(caso).arg(vezes);
+    qInfo("exercise mode: %d steps seen, %d other actions while it was on and %d while it was off; %s",
+          passosDoModo_, acoesNoModo_, acoesForaDoModo_, qPrintable(casos.join(", ")));
 }
 
 QTEST_MAIN(TesteResistencia)
