@@ -4,7 +4,7 @@
 // them (A B A B ...) so that drift of the machine falls on both alike, and
 // prints a table of medians and ratios; its last line is one JSON object.
 //
-//   bancada [--curto] [--apenas partida,quadro,memoria,instrucoes,latencia,seguidas,arrasto,conjunto]
+//   bancada [--curto] [--apenas partida,quadro,memoria,instrucoes,latencia,seguidas,arrasto,exercicio,conjunto]
 //
 // --curto is a quick smoke run: few repetitions, figures not meant to be quoted.
 // --apenas measures only the parts named (while working on one of them).
@@ -227,6 +227,18 @@ int main(int argc, char* argv[])
         vereditosArrasto += Valor(e.figuras, "vereditos_errados");
     }
 
+    // The exercise mode's keys: entering it, each reveal and each next round,
+    // a key 100 ms after the last one's frames, as a held arrow's steps come.
+    const int ciclosExercicio = curto ? 2 : 25;
+    const int espacoExercicio = 100;
+    std::fprintf(stderr, "bancada: the exercise mode's keys, %d random sets of 10 rounds, %d ms apart\n",
+                 ciclosExercicio, espacoExercicio);
+    const TExecucao exercicio = mede("exercicio") ? executa(kPrograma, {QStringLiteral("exercicio"),
+                                                                         QString::number(ciclosExercicio),
+                                                                         QString::number(espacoExercicio)})
+                                                  : TExecucao();
+    const TFiguras& ex = exercicio.figuras;
+
     // A teacher's set of 10,000 lines, loaded from its file as the exercise mode loads it.
     const int linhasConjunto = 10000;
     const int cargasConjunto = curto ? 3 : 51;
@@ -249,7 +261,8 @@ int main(int argc, char* argv[])
     const double ocioso30 = mediana("ocioso30", kPrograma), ocioso100 = mediana("ocioso100", kPrograma);
     const TFiguras& l = latencia.figuras;
     const TFiguras& c = crescimento.figuras;
-    const double vereditosErrados = Valor(l, "vereditos_errados") + Valor(c, "vereditos_errados") + vereditosArrasto;
+    const double vereditosErrados = Valor(l, "vereditos_errados") + Valor(c, "vereditos_errados") + vereditosArrasto
+                                    + Valor(ex, "vereditos_errados");
     const double arrasto = mediana("arrasto", kPrograma), arrastoP99 = mediana("arrasto_p99", kPrograma);
     const double arrastoPiso = mediana("arrasto_piso", kBase), arrastoPisoP99 = mediana("arrasto_piso_p99", kBase);
     const double arrastoTecla = mediana("arrasto_tecla", kPrograma);
@@ -294,6 +307,13 @@ int main(int argc, char* argv[])
     linha("  keystrokes at the same cadence, p99 (ms)", arrastoTeclaP99, arrastoPisoP99, "%.3f");
     linha("  drag against keystrokes, p50 (ms)", arrasto, arrastoTecla, "%.3f");
     linha("  drag against keystrokes, p99 (ms)", arrastoP99, arrastoTeclaP99, "%.3f");
+    // The exercise mode's keys against the baseline's frame after as much idleness.
+    linha("exercise: entering (Enter) p50 (ms)", Valor(ex, "exercicio_entrada_p50_ms"), ocioso100Base, "%.3f");
+    linha("exercise: entering (Enter) p99 (ms)", Valor(ex, "exercicio_entrada_p99_ms"), ocioso100P99Base, "%.3f");
+    linha("exercise: reveal (V, I, Enter) p50 (ms)", Valor(ex, "exercicio_revelacao_p50_ms"), ocioso100Base, "%.3f");
+    linha("exercise: reveal (V, I, Enter) p99 (ms)", Valor(ex, "exercicio_revelacao_p99_ms"), ocioso100P99Base, "%.3f");
+    linha("exercise: next round (N) p50 (ms)", Valor(ex, "exercicio_proxima_p50_ms"), ocioso100Base, "%.3f");
+    linha("exercise: next round (N) p99 (ms)", Valor(ex, "exercicio_proxima_p99_ms"), ocioso100P99Base, "%.3f");
     std::printf("%-44s %14.3f %14s\n", "teacher's set, 10000 lines: load p50 (ms)", Valor(cj, "conjunto_mediana_ms"), "-");
     std::printf("%-44s %14.3f %14s\n", "  its slowest load (ms)", Valor(cj, "conjunto_max_ms"), "-");
     std::printf("%-44s %14.3f %14s\n", "  the process's first load (ms)", Valor(cj, "conjunto_primeira_ms"), "-");
@@ -357,6 +377,15 @@ int main(int argc, char* argv[])
         {"drag_p50_ratio", j(Razao(arrasto, arrastoPiso))},
         {"drag_p99_ratio", j(Razao(arrastoP99, arrastoPisoP99))},
         {"drag_vs_keystroke_p99_ratio", j(Razao(arrastoP99, arrastoTeclaP99))},
+        {"exercise_entries", j(Valor(ex, "exercicio_entradas"))},
+        {"exercise_enter_p50_ms", j(Valor(ex, "exercicio_entrada_p50_ms"))},
+        {"exercise_enter_p99_ms", j(Valor(ex, "exercicio_entrada_p99_ms"))},
+        {"exercise_reveals", j(Valor(ex, "exercicio_revelacoes"))},
+        {"exercise_reveal_p50_ms", j(Valor(ex, "exercicio_revelacao_p50_ms"))},
+        {"exercise_reveal_p99_ms", j(Valor(ex, "exercicio_revelacao_p99_ms"))},
+        {"exercise_nexts", j(Valor(ex, "exercicio_proximas"))},
+        {"exercise_next_p50_ms", j(Valor(ex, "exercicio_proxima_p50_ms"))},
+        {"exercise_next_p99_ms", j(Valor(ex, "exercicio_proxima_p99_ms"))},
         {"set_lines", j(Valor(cj, "conjunto_linhas"))},
         {"set_load_p50_ms", j(Valor(cj, "conjunto_mediana_ms"))},
         {"set_load_max_ms", j(Valor(cj, "conjunto_max_ms"))},

@@ -16,7 +16,17 @@
 //                  from the move to both views having swapped their new
 //                  frame; then N keystrokes (Up, Down, ...) at the same
 //                  cadence, for comparison
+//   exercicio C E  the exercise mode's keys, C times over: Ctrl+E and Enter
+//                  on the chooser's default (a set of random rounds
+//                  begins), then every round answered (V or I; or the
+//                  product typed and Enter) and N to the next, Esc after the
+//                  last. Each key E ms after both views swapped the last
+//                  one's frame; entering, each reveal and each next round
+//                  timed from the key to both views having swapped their
+//                  new frame
 #include "ControlesRemocao.h"
+#include "FacesCubo.h"
+#include "ModoExercicio.h"
 #include "Remocao.h"
 
 #include "geometria.h"
@@ -24,12 +34,15 @@
 #include "oglview.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -39,7 +52,7 @@ const QString kInvisivel = QStringLiteral("A face é invisível!");
 
 class TTeclado : public QObject {
 public:
-    TTeclado(TFormRemocao& janela, TMedidor& medidor) : controles_(janela), medidor_(medidor) {}
+    TTeclado(TFormRemocao& janela, TMedidor& medidor) : janela_(janela), controles_(janela), medidor_(medidor) {}
 
     bool Comeca()
     {
@@ -57,6 +70,19 @@ public:
             medidor_.QuandoOcioso([this] {
                 QTest::mousePress(controles_.GL2, Qt::LeftButton, {}, controles_.GL2->rect().center());
                 Arrasto();
+            });
+        } else if (modo == QLatin1String("exercicio")) {
+            ciclos_ = medidor_.Numero(1, 25);
+            espacoMs_ = medidor_.Numero(2, 100);
+            medidor_.QuandoOcioso([this] {
+                // The mode's keys are the window's shortcuts: they need it active.
+                janela_.activateWindow();
+                if (!QTest::qWaitForWindowActive(&janela_)) {
+                    std::fprintf(stderr, "bancada-programa: the window never became active\n");
+                    QCoreApplication::exit(1);
+                    return;
+                }
+                QTimer::singleShot(espacoMs_, this, [this] { EntraNoExercicio(); });
             });
         } else {
             return false;
@@ -265,6 +291,123 @@ private:
                  [this] { QTimer::singleShot(espacoMs_, this, [this] { TeclaNoCompasso(); }); });
     }
 
+    // Ctrl+E; on the chooser, once shown and E ms later, Enter (random rounds).
+    void EntraNoExercicio()
+    {
+        if (ciclosFeitos_ == ciclos_) {
+            RelataExercicio();
+            return;
+        }
+        auto* relogio = new QTimer(this);
+        connect(relogio, &QTimer::timeout, this, [this, relogio] {
+            auto* escolha = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!escolha || !escolha->isVisible())
+                return;
+            relogio->stop();
+            relogio->deleteLater();
+            TeclaDoExercicio(entrada_, escolha, Qt::Key_Return, [this] {
+                if (!controles_.StatusBar1->SimpleText().startsWith(QStringLiteral("Rodada 1 de ")))
+                    return Falha("Enter on the chooser did not ask the first round");
+                RespondeNoExercicio();
+            });
+        });
+        relogio->start(1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+    }
+
+    // The right product for the round in the fields: the face's normal
+    // against the observer, less the half edge (the face's plane).
+    std::int64_t ProdutoCerto() const
+    {
+        const int face = controles_.ComboFace->ItemIndex();
+        const std::int64_t obs[3] = {controles_.SpinX->Value(), controles_.SpinY->Value(), controles_.SpinZ->Value()};
+        std::int64_t produto = -10;
+        for (int i = 0; i < 3; ++i)
+            produto += kFacesCubo[face].normal[i] * obs[i];
+        return produto;
+    }
+
+    void RespondeNoExercicio()
+    {
+        const bool visivelQ = controles_.StatusBar1->SimpleText().endsWith(QStringLiteral("é visível?"));
+        const bool visivel = ProdutoCerto() >= 0;
+        const auto revelou = [this, visivel] {
+            if (controles_.StatusBar1->SimpleText() != (visivel ? kVisivel : kInvisivel))
+                return Falha("a reveal showed the wrong verdict, or none");
+            ProximaNoExercicio();
+        };
+        if (visivelQ) {
+            TeclaDoExercicio(revelacao_, QApplication::focusWidget(), revelacao_.size() % 2 ? Qt::Key_V : Qt::Key_I,
+                             revelou);
+            return;
+        }
+        // The product typed first, not timed: only Enter shows anything.
+        auto* campo = janela_.findChild<QLineEdit*>(QStringLiteral("CampoResposta"));
+        QTest::keyClicks(campo, QString::number(ProdutoCerto() + std::int64_t(revelacao_.size() % 2)));
+        TeclaDoExercicio(revelacao_, campo, Qt::Key_Return, revelou);
+    }
+
+    void ProximaNoExercicio()
+    {
+        const QString rodada = janela_.findChild<QLabel*>(QStringLiteral("RotuloRodada"))->text();
+        if (rodada.section('/', 0, 0) != rodada.section('/', 1, 1)) {
+            TeclaDoExercicio(proxima_, QApplication::focusWidget(), Qt::Key_N, [this] {
+                if (!controles_.StatusBar1->SimpleText().startsWith(QStringLiteral("Rodada ")))
+                    return Falha("N did not ask the next round");
+                RespondeNoExercicio();
+            });
+            return;
+        }
+        // The last round: Esc back to the window, not timed; the frames it
+        // asks for are long done when the next Ctrl+E comes.
+        QTimer::singleShot(espacoMs_, this, [this] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            if (janela_.Exercicio().Ativo())
+                return Falha("Esc did not leave the exercise mode");
+            ++ciclosFeitos_;
+            QTimer::singleShot(4 * espacoMs_, this, [this] { EntraNoExercicio(); });
+        });
+    }
+
+    // E ms from now, the key on alvo, timed to both views' new frames; then depois.
+    // A key that never brings both views' frames is a failure, not a wait forever.
+    void TeclaDoExercicio(std::vector<double>& onde, QWidget* alvo, Qt::Key tecla, std::function<void()> depois)
+    {
+        QTimer::singleShot(espacoMs_, this, [this, &onde, alvo, tecla, depois] {
+            const int passo = ++passosDoExercicio_;
+            const qint64 inicio = AgoraNs();
+            Registra(onde, inicio, [this, depois] { QTimer::singleShot(0, this, depois); });
+            QTimer::singleShot(5000, this, [this, passo] {
+                if (passosDoExercicio_ == passo && pendentes_ > 0)
+                    Falha("a key brought no frame of both views");
+            });
+            QTest::keyClick(alvo, tecla);
+        });
+    }
+
+    // The run stops at the first key that does not do what it should: its
+    // figures would be of something else.
+    static void Falha(const char* oQue)
+    {
+        std::fprintf(stderr, "bancada-programa: exercise mode: %s\n", oQue);
+        QCoreApplication::exit(1);
+    }
+
+    void RelataExercicio()
+    {
+        Resultado("exercicio_entradas", double(entrada_.size()));
+        Resultado("exercicio_entrada_p50_ms", Mediana(entrada_));
+        Resultado("exercicio_entrada_p99_ms", Percentil99(entrada_));
+        Resultado("exercicio_revelacoes", double(revelacao_.size()));
+        Resultado("exercicio_revelacao_p50_ms", Mediana(revelacao_));
+        Resultado("exercicio_revelacao_p99_ms", Percentil99(revelacao_));
+        Resultado("exercicio_proximas", double(proxima_.size()));
+        Resultado("exercicio_proxima_p50_ms", Mediana(proxima_));
+        Resultado("exercicio_proxima_p99_ms", Percentil99(proxima_));
+        QCoreApplication::quit();
+    }
+
+    TFormRemocao& janela_;
     TControlesRemocao controles_;
     TMedidor& medidor_;
     int digitadas_ = 0;
@@ -279,6 +422,8 @@ private:
     int espacoMs_ = 16;
     int movimentos_ = 0;
     std::vector<double> digitacao_, seta_, seguidas_, arrasto_, teclasNoCompasso_;
+    int ciclos_ = 0, ciclosFeitos_ = 0, passosDoExercicio_ = 0;
+    std::vector<double> entrada_, revelacao_, proxima_;
 };
 
 }  // namespace
