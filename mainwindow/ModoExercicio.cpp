@@ -237,7 +237,7 @@ void TModoExercicio::Alterna()
 
 void TModoExercicio::ComecaAleatorio()
 {
-    Comeca(RodadasAleatorias(kRodadasAleatorias, QRandomGenerator::global()->generate()), QString());
+    Comeca(RodadasAleatorias(kRodadasAleatorias, sorteio_.generate()), QString());
 }
 
 bool TModoExercicio::ComecaComArquivo(const QString& caminho)

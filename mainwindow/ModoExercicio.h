@@ -24,7 +24,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRandomGenerator>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -50,6 +52,9 @@ public:
     void Alterna();
     // A new random set.
     void ComecaAleatorio();
+    // Draws the random sets from this seed from now on, the same sets for the
+    // same seed (a run that must be replayed); by default each set is new.
+    void SementeDasRodadas(std::uint32_t semente) { sorteio_.seed(semente); }
     // A teacher's set from a file. A set that cannot be read is refused with
     // one message (file, line, what is wrong) and the mode does not begin.
     bool ComecaComArquivo(const QString& caminho);
@@ -95,6 +100,7 @@ private:
     int respondidas_ = 0;
     int certas_ = 0;
     std::vector<int> erradas_;  // the rounds answered wrong, counted from 1
+    QRandomGenerator sorteio_{QRandomGenerator::securelySeeded()};
     TRegistroRespostas registro_;
     bool comRegistro_ = false;
 

@@ -400,8 +400,12 @@ void TFormRemocao::SpinXChange(QObject* /*Sender*/)
 void TFormRemocao::GL1Paint(QObject* Sender)
 {
     // The scene angle turns everything drawn after it about the vertical axis;
-    // the cameras stay where they are.
-    glRotatef(GLfloat(ui->SpinAngulo->Value()), 0.0f, 1.0f, 0.0f);
+    // the cameras stay where they are. It goes to OpenGL within one turn:
+    // there it is exact, where a large angle as a float would lose whole
+    // degrees (past 2^24), and its radians as a float whole turns, so that the
+    // picture would no longer be the angle typed, nor the faces the removal
+    // keeps for it.
+    glRotatef(GLfloat(ui->SpinAngulo->Value() % 360), 0.0f, 1.0f, 0.0f);
     PreparaCena();
     if (RemocaoVisivel())
         DesenhaCuboComRemocao(Sender);

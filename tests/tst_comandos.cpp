@@ -66,7 +66,8 @@ void SoOCubo(const TControlesRemocao& j)
 
 TVistaEsperada Esperada(const TControlesRemocao& j, TOGLView* vista, const QImage& quadro)
 {
-    return TVistaEsperada::De(*vista->Camera(), float(j.SpinAngulo->Value()), quadro.size(), vista->size());
+    // The scene angle as the picture turns the cube: within one turn.
+    return TVistaEsperada::De(*vista->Camera(), float(j.SpinAngulo->Value() % 360), quadro.size(), vista->size());
 }
 
 // The faces the observer's camera sees of the cube as drawn: what back-face
@@ -75,7 +76,7 @@ std::array<bool, 6> MantidasEsperadas(const TControlesRemocao& j)
 {
     TVistaEsperada observador{};
     observador.posicao = QVector3D(j.SpinX->Value(), j.SpinY->Value(), j.SpinZ->Value());
-    observador.anguloCena = float(j.SpinAngulo->Value());
+    observador.anguloCena = float(j.SpinAngulo->Value() % 360);
     std::array<bool, 6> mantidas{};
     for (int i = 0; i < 6; ++i)
         mantidas[i] = observador.VeAFace(FacesEsperadas()[i]);
@@ -480,6 +481,11 @@ void TesteComandos::observadorIgualComESemRemocao_data()
     QTest::newRow("just off a face's plane, turned a quarter") << TPontoTeste{-30, 9, 11} << 90 << 0;
     QTest::newRow("close") << TPontoTeste{13, 12, 14} << 15 << 4;
     QTest::newRow("far away") << TPontoTeste{300, -200, 100} << -140 << 3;
+    // Past 2^24 degrees an angle as a float is off by whole degrees, and its
+    // radians as a float by whole turns: the picture must still turn the cube
+    // by the angle typed, which is the angle the removal keeps faces for.
+    QTest::newRow("an angle far past a float's whole numbers") << TPontoTeste{82, 0, 1} << 2010341695 << 5;
+    QTest::newRow("the largest angle") << TPontoTeste{-25, 30, 40} << 2147483647 << 2;
 }
 
 // Removing the back faces changes nothing the observer sees of the cube, at

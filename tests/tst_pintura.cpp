@@ -29,7 +29,8 @@ TOGLView* VistaDe(const TControlesRemocao& j, Vista v)
 TVistaEsperada Esperada(const TControlesRemocao& j, Vista v, const QImage& quadro)
 {
     TOGLView* vista = VistaDe(j, v);
-    return TVistaEsperada::De(*vista->Camera(), float(j.SpinAngulo->Value()), quadro.size(), vista->size());
+    // The scene angle as the picture turns the cube: within one turn.
+    return TVistaEsperada::De(*vista->Camera(), float(j.SpinAngulo->Value() % 360), quadro.size(), vista->size());
 }
 
 // Makes an analysis happen, then chooses no face: the views show the bare cube.

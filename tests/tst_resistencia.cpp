@@ -47,9 +47,10 @@
 // REMOCAO_ACOES sets the number of actions, REMOCAO_SEMENTE the seed (the
 // build gives both their defaults), REMOCAO_QUADROS_A_CADA how often the frames
 // are checked. The random rounds that the program itself draws (through the
-// chooser, and the set after a summary) are not the seed's: a replay may meet
-// other rounds there, which the soak reads from the window as they come. Without OpenGL (QT_XCB_GL_INTEGRATION=none) the same run checks
-// that the views stay blank and never paint.
+// chooser, and the set after a summary) come from the same seed, so a replay
+// meets them again; the soak reads them from the window as they come. Without
+// OpenGL (QT_XCB_GL_INTEGRATION=none) the same run checks that the views stay
+// blank and never paint.
 #include "ControlesRemocao.h"
 #include "ModoExercicio.h"
 #include "Remocao.h"
@@ -1665,6 +1666,9 @@ void TesteResistencia::acoesAleatorias()
 
     TFormRemocao janela;
     janela_ = &janela;
+    // The sets the mode draws itself (the chooser's, the one after a summary)
+    // come from the seed too, so that a replay meets every round again.
+    janela.Exercicio().SementeDasRodadas(std::uint32_t(semente));
     const TControlesRemocao& controles = controles_.emplace(janela);
     QVERIFY(controles.Completos());
     QSignalSpy pinturas1(controles.GL1, &TOGLView::OnPaint);
