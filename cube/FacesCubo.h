@@ -8,13 +8,23 @@
 // The analysis, the cube, the triangle, the face list and the status bar's
 // tip all read this table; reordering or renaming a face is a change of its
 // row. Plain C++, no Qt.
+//
+// A face's name is Portuguese, the program's own language; the window shows
+// it translated (context "FacesCubo"), and the files and the command line read
+// it in Portuguese and in every translation (NomeDaFace.h).
 #pragma once
 
 #include <array>
 #include <string_view>
 
+// Marks a text for the translations, as Qt's macro of the same name does,
+// here where Qt is not included.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 struct TFaceCubo {
-    const char* nome;    // the face list's entry
+    const char* nome;    // the face list's entry, in Portuguese
     float cor[3];        // red, green, blue in 0 ... 1
     int normal[3];       // outward, of length 1
     // The analysis and the triangle take different corners of four faces. Any
@@ -38,18 +48,18 @@ inline constexpr int kNumeroFaces = 6;
 
 // The cube spans -10 ... 10 on each axis: x to the right, y up, z towards the scene camera.
 inline constexpr std::array<TFaceCubo, kNumeroFaces> kFacesCubo{{
-    // nome           cor                  normal       referência     triângulo: canto, ponta      vez  cantos
-    {"Face Amarela", {0.9f, 0.6f, 0.0f}, {0, 0, 1}, {-10, -10, 10}, {-10, -10, 10}, {-10, -10, 20}, 1,
+    // nome                                   cor                  normal       referência     triângulo: canto, ponta      vez  cantos
+    {QT_TRANSLATE_NOOP("FacesCubo", "Face Amarela"), {0.9f, 0.6f, 0.0f}, {0, 0, 1}, {-10, -10, 10}, {-10, -10, 10}, {-10, -10, 20}, 1,
      {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}}},   // front
-    {"Face Azul", {0.0f, 0.6f, 0.9f}, {0, 0, -1}, {10, 10, -10}, {-10, 10, -10}, {-10, 10, -30}, 0,
+    {QT_TRANSLATE_NOOP("FacesCubo", "Face Azul"), {0.0f, 0.6f, 0.9f}, {0, 0, -1}, {10, 10, -10}, {-10, 10, -10}, {-10, 10, -30}, 0,
      {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}},   // back
-    {"Face Verde", {0.0f, 0.9f, 0.6f}, {-1, 0, 0}, {-10, 10, 10}, {-10, 10, 10}, {-20, 10, 10}, 5,
+    {QT_TRANSLATE_NOOP("FacesCubo", "Face Verde"), {0.0f, 0.9f, 0.6f}, {-1, 0, 0}, {-10, 10, 10}, {-10, 10, 10}, {-20, 10, 10}, 5,
      {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}},   // left
-    {"Face Vermelha", {0.9f, 0.0f, 0.0f}, {1, 0, 0}, {10, -10, -10}, {10, 10, -10}, {20, 10, -10}, 4,
+    {QT_TRANSLATE_NOOP("FacesCubo", "Face Vermelha"), {0.9f, 0.0f, 0.0f}, {1, 0, 0}, {10, -10, -10}, {10, 10, -10}, {20, 10, -10}, 4,
      {{1, 0, 0}, {1, 0, 1}, {1, 1, 1}, {1, 1, 0}}},   // right
-    {"Face Rosa", {0.9f, 0.0f, 0.6f}, {0, 1, 0}, {-10, 10, -10}, {10, 10, -10}, {10, 20, -10}, 2,
+    {QT_TRANSLATE_NOOP("FacesCubo", "Face Rosa"), {0.9f, 0.0f, 0.6f}, {0, 1, 0}, {-10, 10, -10}, {10, 10, -10}, {10, 20, -10}, 2,
      {{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}}},   // top
-    {"Face Cinza", {0.5f, 0.5f, 0.5f}, {0, -1, 0}, {10, -10, 10}, {-10, -10, 10}, {-10, -20, 10}, 3,
+    {QT_TRANSLATE_NOOP("FacesCubo", "Face Cinza"), {0.5f, 0.5f, 0.5f}, {0, -1, 0}, {10, -10, 10}, {-10, -10, 10}, {-10, -20, 10}, 3,
      {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 0}}},   // bottom
 }};
 

@@ -8,19 +8,31 @@
 #include "leinteiro.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringList>
 
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const QString kFormato = QStringLiteral("X Y Z FACE [ÂNGULO] [visível|produto]");
+// The messages, in the program's language; the words of the file's own
+// format (visível, produto, the faces' names) stay as the file writes them.
+struct TMensagem {
+    Q_DECLARE_TR_FUNCTIONS(ConjuntoExercicios)
+};
+
+QString Formato()
+{
+    return TMensagem::tr("X Y Z FACE [ÂNGULO] [visível|produto]");
+}
 
 // A field of the line as the message quotes it: long ones cut short, and
 // characters that cannot be shown replaced by a mark.
@@ -39,10 +51,10 @@ QString Citado(QStringView campo)
 QString Cores()
 {
     QStringList cores;
-    for (const TFaceCubo& face : kFacesCubo)
-        cores << QString::fromUtf8(face.nome).section(u' ', 1).toLower();
+    for (int i = 0; i < kNumeroFaces; ++i)
+        cores << CorMostrada(i);
     const QString ultima = cores.takeLast();
-    return cores.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + ultima;
+    return TMensagem::tr("%1 ou %2").arg(cores.join(QStringLiteral(", ")), ultima);
 }
 
 // A set's words (faces, "Face", the kinds) are few, and come back line
@@ -82,14 +94,18 @@ private:
     QHash<QString, int> faces_;
 };
 
-constexpr const char* kLimites32 = "de -2147483648 a 2147483647";
+QString Limites32()
+{
+    using Limites = std::numeric_limits<std::int32_t>;
+    return TMensagem::tr("de %1 a %2").arg(Limites::min()).arg(Limites::max());
+}
 
 // Reads one line's fields into rodada; an empty text when they read,
 // otherwise what is wrong with them.
 QString LeCampos(const std::vector<QStringView>& campos, TPalavras& palavras, TRodada& rodada)
 {
     if (campos.size() < 4)
-        return QStringLiteral("campos de menos (%1): uma rodada é %2").arg(campos.size()).arg(kFormato);
+        return TMensagem::tr("campos de menos (%1): uma rodada é %2").arg(campos.size()).arg(Formato());
 
     static const char* const kEixos[] = {"X", "Y", "Z"};
     std::int32_t* const coordenadas[] = {&rodada.x, &rodada.y, &rodada.z};
@@ -100,9 +116,9 @@ QString LeCampos(const std::vector<QStringView>& campos, TPalavras& palavras, TR
             continue;
         }
         if (TemFormaDeInteiro(campos[i]))
-            return QStringLiteral("a coordenada %1 %2 não cabe num inteiro de 32 bits (%3)")
-                .arg(QLatin1String(kEixos[i]), Citado(campos[i]), QLatin1String(kLimites32));
-        return QStringLiteral("a coordenada %1 %2 não é um número inteiro")
+            return TMensagem::tr("a coordenada %1 %2 não cabe num inteiro de 32 bits (%3)")
+                .arg(QLatin1String(kEixos[i]), Citado(campos[i]), Limites32());
+        return TMensagem::tr("a coordenada %1 %2 não é um número inteiro")
             .arg(QLatin1String(kEixos[i]), Citado(campos[i]));
     }
 
@@ -111,19 +127,19 @@ QString LeCampos(const std::vector<QStringView>& campos, TPalavras& palavras, TR
     QString nomeDaFace = campos[3].toString();
     if (palavras.Dobrada(campos[3]) == u"face") {
         if (campos.size() < 5)
-            return QStringLiteral("falta a cor depois de %1: uma rodada é %2").arg(Citado(campos[3]), kFormato);
+            return TMensagem::tr("falta a cor depois de %1: uma rodada é %2").arg(Citado(campos[3]), Formato());
         nomeDaFace += u' ' + campos[4].toString();
         depois = 5;
     }
     rodada.face = palavras.Face(nomeDaFace);
     if (!FaceValida(rodada.face))
-        return QStringLiteral("face desconhecida %1: escreva o nome da lista (\"Face Verde\") ou só a cor: %2")
-            .arg(Citado(nomeDaFace), Cores());
+        return TMensagem::tr("face desconhecida %1: escreva o nome da lista (\"%2\") ou só a cor: %3")
+            .arg(Citado(nomeDaFace), NomeMostrado(IndiceDaFace("Face Verde")), Cores());
 
     // Then at most the angle and the kind, in that order.
     const std::size_t resto = campos.size() - depois;
     if (resto > 2)
-        return QStringLiteral("campos demais: depois da face vêm no máximo o ângulo e o tipo de pergunta, "
+        return TMensagem::tr("campos demais: depois da face vêm no máximo o ângulo e o tipo de pergunta, "
                               "e sobra %1").arg(Citado(campos[depois + 2]));
     rodada.angulo.reset();
     rodada.tipo = TTipoPergunta::Visivel;
@@ -132,28 +148,28 @@ QString LeCampos(const std::vector<QStringView>& campos, TPalavras& palavras, TR
         const QStringView campo = campos[i];
         if (!TemFormaDeInteiro(campo)) {
             if (resto == 1)
-                return QStringLiteral("%1 não é um ângulo (um número inteiro) nem um tipo de pergunta "
+                return TMensagem::tr("%1 não é um ângulo (um número inteiro) nem um tipo de pergunta "
                                       "(visível ou produto)").arg(Citado(campo));
-            return QStringLiteral("o ângulo %1 não é um número inteiro").arg(Citado(campo));
+            return TMensagem::tr("o ângulo %1 não é um número inteiro").arg(Citado(campo));
         }
         rodada.angulo = LeInteiro32(campo);
         if (!rodada.angulo)
-            return QStringLiteral("o ângulo %1 não cabe no campo Ângulo da Cena (%2)")
-                .arg(Citado(campo), QLatin1String(kLimites32));
+            return TMensagem::tr("o ângulo %1 não cabe no campo Ângulo da Cena (%2)")
+                .arg(Citado(campo), Limites32());
         ++i;
     }
     if (i < campos.size()) {
         const auto tipo = palavras.Tipo(campos[i]);
         if (!tipo)
-            return QStringLiteral("%1 não é um tipo de pergunta (visível ou produto)").arg(Citado(campos[i]));
+            return TMensagem::tr("%1 não é um tipo de pergunta (visível ou produto)").arg(Citado(campos[i]));
         rodada.tipo = *tipo;
         ++i;
     }
     if (i < campos.size()) {
         // The kind came first: "visível 30", or "visível produto".
         if (TemFormaDeInteiro(campos[i]))
-            return QStringLiteral("o ângulo vem antes do tipo de pergunta: uma rodada é %1").arg(kFormato);
-        return QStringLiteral("o tipo de pergunta é o último campo, e sobra %1").arg(Citado(campos[i]));
+            return TMensagem::tr("o ângulo vem antes do tipo de pergunta: uma rodada é %1").arg(Formato());
+        return TMensagem::tr("o tipo de pergunta é o último campo, e sobra %1").arg(Citado(campos[i]));
     }
     return {};
 }
@@ -161,7 +177,7 @@ QString LeCampos(const std::vector<QStringView>& campos, TPalavras& palavras, TR
 QString NaLinha(const QString& nome, int linha, const QString& oQue)
 {
     // One pass: a "%2" in the file's name stays as it is.
-    return QStringLiteral("%1, linha %2: %3").arg(nome, QString::number(linha), oQue);
+    return TMensagem::tr("%1, linha %2: %3").arg(nome, QString::number(linha), oQue);
 }
 
 QString NoArquivo(const QString& nome, const QString& oQue)
@@ -171,9 +187,9 @@ QString NoArquivo(const QString& nome, const QString& oQue)
 
 QString Grande(const QString& nome, qint64 tamanho)
 {
-    const QString quanto = tamanho > 0 ? QStringLiteral("tem %1 bytes").arg(tamanho)
-                                       : QStringLiteral("passa de %1 bytes").arg(kTamanhoMaximoConjunto);
-    return NoArquivo(nome, QStringLiteral("o arquivo %1, mais que o limite de um conjunto de exercícios, "
+    const QString quanto = tamanho > 0 ? TMensagem::tr("tem %1 bytes").arg(tamanho)
+                                       : TMensagem::tr("passa de %1 bytes").arg(kTamanhoMaximoConjunto);
+    return NoArquivo(nome, TMensagem::tr("o arquivo %1, mais que o limite de um conjunto de exercícios, "
                                           "1 MiB (%2 bytes)").arg(quanto).arg(kTamanhoMaximoConjunto));
 }
 
@@ -187,7 +203,7 @@ std::variant<TConjunto, QString> LeConjuntoDeBytes(const QByteArray& bytes, cons
     QByteArrayView resto(bytes);
     // Text saved as UTF-16 starts with its byte order mark, which is never UTF-8.
     if (resto.startsWith("\xFF\xFE") || resto.startsWith("\xFE\xFF"))
-        return NaLinha(nome, 1, QStringLiteral("o arquivo está em UTF-16; salve-o como texto UTF-8"));
+        return NaLinha(nome, 1, TMensagem::tr("o arquivo está em UTF-16; salve-o como texto UTF-8"));
     // Marks inside a line are kept, and read as what they are: no blank.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
 
@@ -206,7 +222,7 @@ std::variant<TConjunto, QString> LeConjuntoDeBytes(const QByteArray& bytes, cons
         if (linha.startsWith("\xEF\xBB\xBF"))
             linha = linha.sliced(3);
         if (!linha.isValidUtf8())
-            return NaLinha(nome, numero, QStringLiteral("a linha tem bytes que não são texto UTF-8 (outra "
+            return NaLinha(nome, numero, TMensagem::tr("a linha tem bytes que não são texto UTF-8 (outra "
                                                         "codificação, como Latin-1?); salve o arquivo como UTF-8"));
         const qsizetype comentario = linha.indexOf('#');
         if (comentario >= 0)
@@ -236,8 +252,8 @@ std::variant<TConjunto, QString> LeConjuntoDeBytes(const QByteArray& bytes, cons
         conjunto.rodadas.push_back(rodada);
     }
     if (conjunto.rodadas.empty())
-        return NoArquivo(nome, bytes.isEmpty() ? QStringLiteral("o arquivo está vazio: nenhuma rodada")
-                                               : QStringLiteral("nenhuma rodada: o arquivo só tem comentários "
+        return NoArquivo(nome, bytes.isEmpty() ? TMensagem::tr("o arquivo está vazio: nenhuma rodada")
+                                               : TMensagem::tr("nenhuma rodada: o arquivo só tem comentários "
                                                                 "e linhas em branco"));
     return conjunto;
 }
@@ -245,13 +261,13 @@ std::variant<TConjunto, QString> LeConjuntoDeBytes(const QByteArray& bytes, cons
 std::variant<TConjunto, QString> LeConjunto(const QString& caminho)
 {
     if (caminho.isEmpty())
-        return QStringLiteral("nenhum arquivo de exercícios foi indicado");
+        return TMensagem::tr("nenhum arquivo de exercícios foi indicado");
     const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int erro = errno;
         if (erro == ENOENT)
-            return NoArquivo(caminho, QStringLiteral("o arquivo não existe"));
-        return NoArquivo(caminho, QStringLiteral("o arquivo não pode ser lido: %1").arg(DescreveErro(erro)));
+            return NoArquivo(caminho, TMensagem::tr("o arquivo não existe"));
+        return NoArquivo(caminho, TMensagem::tr("o arquivo não pode ser lido: %1").arg(DescreveErro(erro)));
     }
     struct Fecha {
         int fd;
@@ -260,9 +276,9 @@ std::variant<TConjunto, QString> LeConjunto(const QString& caminho)
 
     struct stat estado {};
     if (::fstat(fd, &estado) != 0)
-        return NoArquivo(caminho, QStringLiteral("o arquivo não pode ser lido: %1").arg(DescreveErro(errno)));
+        return NoArquivo(caminho, TMensagem::tr("o arquivo não pode ser lido: %1").arg(DescreveErro(errno)));
     if (S_ISDIR(estado.st_mode))
-        return NoArquivo(caminho, QStringLiteral("é uma pasta, não um arquivo de exercícios"));
+        return NoArquivo(caminho, TMensagem::tr("é uma pasta, não um arquivo de exercícios"));
     if (S_ISREG(estado.st_mode) && estado.st_size > kTamanhoMaximoConjunto)
         return Grande(caminho, estado.st_size);
 
@@ -275,7 +291,7 @@ std::variant<TConjunto, QString> LeConjunto(const QString& caminho)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return NoArquivo(caminho, QStringLiteral("o arquivo não pode ser lido: %1").arg(DescreveErro(errno)));
+            return NoArquivo(caminho, TMensagem::tr("o arquivo não pode ser lido: %1").arg(DescreveErro(errno)));
         if (n == 0)
             break;
         lidos += n;

@@ -3,8 +3,9 @@
 // ConjuntoExercicios: a teacher's set of rounds, read from a text file.
 //
 // UTF-8 text, one round a line: X Y Z FACE [ÂNGULO] [visível|produto]. The
-// face by its list entry ("Face Verde") or its colour alone ("verde"), the
-// kind's word likewise in any case and with accents optional (FacePeloNome,
+// face by its list entry ("Face Verde") or its colour alone ("verde"), in
+// Portuguese or in a language the program is translated into ("Green Face"),
+// the kind's word (Portuguese only, the file's own) likewise in any case and with accents optional (FacePeloNome,
 // TextoDobrado); whole numbers as the fields read them (leinteiro.h), each
 // within 32 bits, the angle too (the scene-angle field is a 32-bit field); the
 // kind "visível" when none is given, the student's angle when none is given.
@@ -14,8 +15,8 @@
 // face's plane included: a teacher may mean it.
 //
 // All or nothing: a set is handed back only when every line reads; otherwise
-// one message (Portuguese, for the user) naming the file, the first line that
-// does not read and what is wrong with it ("aulas.txt, linha 7: face
+// one message (for the user, in the program's language) naming the file, the
+// first line that does not read and what is wrong with it ("aulas.txt, linha 7: face
 // desconhecida ..."), or what is wrong with the file as a whole ("aulas.txt:
 // o arquivo não existe"): missing or unreadable, a folder, over 1 MiB, or
 // without a single round. Qt Core only; no window.

@@ -6,6 +6,7 @@
 #include "FacesCubo.h"
 #include "leinteiro.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -17,6 +18,12 @@
 #include <unistd.h>
 
 namespace {
+
+// The messages, in the program's language; the file itself is the same in
+// every language (its header, the faces' names, "certa" and "errada").
+struct TMensagem {
+    Q_DECLARE_TR_FUNCTIONS(RegistroRespostas)
+};
 
 // A field of free text as CSV writes it: quoted, quotes doubled, when it holds
 // a comma, a quote or a line break. One that a spreadsheet would take for a
@@ -99,10 +106,10 @@ QString TRegistroRespostas::Abre(const QString& caminho)
 {
     Fecha();
     if (caminho.isEmpty())
-        return QStringLiteral("nenhum arquivo de registro de respostas foi indicado");
+        return TMensagem::tr("nenhum arquivo de registro de respostas foi indicado");
     const QByteArray nome = QFile::encodeName(caminho);
     auto falha = [&](int erro) {
-        return QStringLiteral("%1: o registro de respostas não pode ser aberto para escrita: %2")
+        return TMensagem::tr("%1: o registro de respostas não pode ser aberto para escrita: %2")
             .arg(caminho, DescreveErro(erro));
     };
 
@@ -132,7 +139,7 @@ QString TRegistroRespostas::Abre(const QString& caminho)
             const QByteArray cabecalho = Cabecalho();
             if (existente.read(cabecalho.size()) != cabecalho) {
                 Fecha();
-                return QStringLiteral("%1: o arquivo já existe e não é um registro de respostas (a primeira "
+                return TMensagem::tr("%1: o arquivo já existe e não é um registro de respostas (a primeira "
                                       "linha não é o cabeçalho do registro); escolha outro arquivo").arg(caminho);
             }
             existente.seek(estado.st_size - 1);
@@ -194,16 +201,16 @@ int TRegistroRespostas::EscreveInteiro(const QByteArray& bytes)
 QString TRegistroRespostas::Acrescenta(const TLinhaRegistro& linha)
 {
     if (fd_ < 0)
-        return QStringLiteral("nenhum registro de respostas está aberto: a resposta não foi gravada");
+        return TMensagem::tr("nenhum registro de respostas está aberto: a resposta não foi gravada");
     if (!FaceValida(linha.rodada.face))
-        return QStringLiteral("%1: a resposta não foi gravada: a rodada não tem uma face da lista").arg(caminho_);
+        return TMensagem::tr("%1: a resposta não foi gravada: a rodada não tem uma face da lista").arg(caminho_);
     QByteArray bytes = LinhaCsv(linha);
     const bool quebra = quebraPendente_;
     if (quebra)
         bytes.prepend('\n');
     const int erro = EscreveInteiro(bytes);
     if (erro != 0)
-        return QStringLiteral("%1: a resposta não pôde ser gravada no registro: %2").arg(caminho_, DescreveErro(erro));
+        return TMensagem::tr("%1: a resposta não pôde ser gravada no registro: %2").arg(caminho_, DescreveErro(erro));
     if (quebra)
         quebraPendente_ = false;
     return {};

@@ -10,8 +10,9 @@
 // Acrescenta returns, so a crash, a kill or a power cut afterwards leaves it
 // whole. A line the disk could take only in part (the disk filled up) is taken
 // back, and only those bytes, so the file holds whole lines alone. Failures
-// come back as one message (Portuguese) naming the file and what is wrong;
-// the lines already written stay as they are, and the next answer tries again.
+// come back as one message (in the program's language) naming the file and
+// what is wrong; the lines already written stay as they are, and the next
+// answer tries again. The file is the same in every language.
 //
 // The columns, as the header names them: Quando (ISO 8601 with the offset from
 // UTC, 2026-03-05T14:03:07-03:00), Arquivo and Linha (the set's file and line,
@@ -53,7 +54,7 @@ public:
 
     // Opens for appending (never truncating or rewriting), creating the file
     // with a header line when it is new. Empty string: fine; otherwise a
-    // message saying what is wrong (Portuguese), and nothing is open.
+    // message saying what is wrong (in the program's language), and nothing is open.
     QString Abre(const QString& caminho);
 
     // One CSV line per answer, on disk (written and synced) before it returns;

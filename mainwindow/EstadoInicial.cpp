@@ -22,57 +22,66 @@ const QString kAngulo = QStringLiteral("angulo");
 const QString kExercicio = QStringLiteral("exercicio");
 const QString kRegistro = QStringLiteral("registro");
 
+// The texts people read, in the program's language (Idioma.h); the options'
+// names and the values they take are the same in every language.
+struct TTexto {
+    Q_DECLARE_TR_FUNCTIONS(EstadoInicial)
+};
+
 // The faces by their colours, as a sentence lists them: "Amarela, ... e Cinza".
 QString Cores()
 {
     QStringList cores;
-    for (const TFaceCubo& face : kFacesCubo)
-        cores << QString::fromUtf8(face.nome).section(u' ', 1);
+    for (int i = 0; i < kNumeroFaces; ++i) {
+        QString cor = CorMostrada(i);
+        cor[0] = cor[0].toUpper();
+        cores << cor;
+    }
     const QString ultima = cores.takeLast();
-    return QStringLiteral("%1 e %2").arg(cores.join(QStringLiteral(", ")), ultima);
+    return TTexto::tr("%1 e %2").arg(cores.join(QStringLiteral(", ")), ultima);
 }
 
-// The texts people read: the options' help, and why a value is refused.
+// The options' help, and why a value is refused.
 QString AjudaObservador()
 {
-    return QStringLiteral("Põe o observador em X, Y, Z (números inteiros), como digitados nos campos.");
+    return TTexto::tr("Põe o observador em X, Y, Z (números inteiros), como digitados nos campos.");
 }
 QString AjudaFace()
 {
-    return QStringLiteral("Escolhe a face a analisar, pelo nome da lista ou só pela cor (%1).").arg(Cores());
+    return TTexto::tr("Escolhe a face a analisar, pelo nome da lista ou só pela cor (%1).").arg(Cores());
 }
 QString AjudaAngulo()
 {
-    return QStringLiteral("Põe o Ângulo da Cena, em graus inteiros.");
+    return TTexto::tr("Põe o Ângulo da Cena, em graus inteiros.");
 }
 QString AjudaExercicio()
 {
-    return QStringLiteral("Começa o modo de exercício: --exercicio sozinho, com rodadas aleatórias; "
-                          "--exercicio=ARQUIVO, com o conjunto de exercícios do professor.");
+    return TTexto::tr("Começa o modo de exercício: --exercicio sozinho, com rodadas aleatórias; "
+                      "--exercicio=ARQUIVO, com o conjunto de exercícios do professor.");
 }
 QString AjudaRegistro()
 {
-    return QStringLiteral("Acrescenta cada resposta do modo de exercício a este arquivo CSV.");
+    return TTexto::tr("Acrescenta cada resposta do modo de exercício a este arquivo CSV.");
 }
 QString ValorInvalido(const QString& opcao, const QString& valor, const QString& motivo)
 {
-    return QStringLiteral("valor inválido para --%1: \"%2\": %3").arg(opcao, valor, motivo);
+    return TTexto::tr("valor inválido para --%1: \"%2\": %3").arg(opcao, valor, motivo);
 }
 QString MotivoVazio()
 {
-    return QStringLiteral("está vazio");
+    return TTexto::tr("está vazio");
 }
 QString MotivoContagem()
 {
-    return QStringLiteral("são três números inteiros separados por vírgulas, X,Y,Z");
+    return TTexto::tr("são três números inteiros separados por vírgulas, X,Y,Z");
 }
 QString MotivoNumero(const QString& numero)
 {
-    return QStringLiteral("\"%1\" não é um número inteiro de 32 bits").arg(numero);
+    return TTexto::tr("\"%1\" não é um número inteiro de 32 bits").arg(numero);
 }
 QString MotivoFace()
 {
-    return QStringLiteral("nenhuma face tem esse nome; as faces são %1").arg(Cores());
+    return TTexto::tr("nenhuma face tem esse nome; as faces são %1").arg(Cores());
 }
 
 // A whole number as the fields read one, with blanks around it allowed.
@@ -98,10 +107,10 @@ QStringList ArgumentosDeEstado(QStringList argumentos)
 void AdicionaOpcoesDeEstado(QCommandLineParser& leitor)
 {
     leitor.addOption(QCommandLineOption(kObservador, AjudaObservador(), QStringLiteral("X,Y,Z")));
-    leitor.addOption(QCommandLineOption(kFace, AjudaFace(), QStringLiteral("NOME")));
-    leitor.addOption(QCommandLineOption(kAngulo, AjudaAngulo(), QStringLiteral("GRAUS")));
-    leitor.addOption(QCommandLineOption(kExercicio, AjudaExercicio(), QStringLiteral("ARQUIVO")));
-    leitor.addOption(QCommandLineOption(kRegistro, AjudaRegistro(), QStringLiteral("ARQUIVO")));
+    leitor.addOption(QCommandLineOption(kFace, AjudaFace(), TTexto::tr("NOME")));
+    leitor.addOption(QCommandLineOption(kAngulo, AjudaAngulo(), TTexto::tr("GRAUS")));
+    leitor.addOption(QCommandLineOption(kExercicio, AjudaExercicio(), TTexto::tr("ARQUIVO")));
+    leitor.addOption(QCommandLineOption(kRegistro, AjudaRegistro(), TTexto::tr("ARQUIVO")));
 }
 
 bool LeOpcoesDeEstado(const QCommandLineParser& leitor, TEstadoInicial& estado, QString& erro)

@@ -3,7 +3,7 @@
 #include "ModoExercicio.h"
 
 #include "ConjuntoExercicios.h"
-#include "FacesCubo.h"
+#include "NomeDaFace.h"
 #include "TextosAnalise.h"
 #include "anuncio.h"
 #include "ui_Remocao.h"
@@ -83,11 +83,6 @@ protected:
     }
 };
 
-QString NomeDaFace(int face)
-{
-    return QString::fromUtf8(kFacesCubo[face].nome);
-}
-
 QString Observador(const TRodada& r)
 {
     return QStringLiteral("(%1, %2, %3)").arg(r.x).arg(r.y).arg(r.z);
@@ -102,7 +97,7 @@ QString Lista(const std::vector<int>& numeros)
     if (partes.size() <= 1)
         return partes.join(QString());
     const QString ultimo = partes.takeLast();
-    return QStringLiteral("%1 e %2").arg(partes.join(QStringLiteral(", ")), ultimo);
+    return QCoreApplication::translate("TModoExercicio", "%1 e %2").arg(partes.join(QStringLiteral(", ")), ultimo);
 }
 
 }  // namespace
@@ -110,7 +105,7 @@ QString Lista(const std::vector<int>& numeros)
 TModoExercicio::TModoExercicio(TFormRemocao& janela)
     : QObject(&janela), janela_(janela)
 {
-    alterna_ = new QAction(QStringLiteral("Exercício…"), this);
+    alterna_ = new QAction(tr("Exercício…"), this);
     alterna_->setObjectName(QStringLiteral("AcaoExercicio"));
     alterna_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(alterna_, &QAction::triggered, this, &TModoExercicio::Alterna);
@@ -142,7 +137,7 @@ void TModoExercicio::CriaPainel()
     Ui::FormRemocao& ui = *janela_.ui;
     painel_ = new QWidget(janela_.centralWidget());
     painel_->setObjectName(QStringLiteral("PainelExercicio"));
-    painel_->setAccessibleName(QStringLiteral("Exercício"));
+    painel_->setAccessibleName(tr("Exercício"));
     painel_->setGeometry(kLugarDoPainel);
     auto* linha = new QHBoxLayout(painel_);
     linha->setContentsMargins(5, 2, 5, 2);
@@ -153,17 +148,17 @@ void TModoExercicio::CriaPainel()
     linha_ = new TRotuloElidido(painel_);
     linha_->setObjectName(QStringLiteral("RotuloResultado"));
     linha_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    botaoVisivel_ = new QPushButton(QStringLiteral("Visível (V)"), painel_);
+    botaoVisivel_ = new QPushButton(tr("Visível (V)"), painel_);
     botaoVisivel_->setObjectName(QStringLiteral("BotaoVisivel"));
-    botaoInvisivel_ = new QPushButton(QStringLiteral("Invisível (I)"), painel_);
+    botaoInvisivel_ = new QPushButton(tr("Invisível (I)"), painel_);
     botaoInvisivel_->setObjectName(QStringLiteral("BotaoInvisivel"));
     rotuloResposta_ = new QLabel(QStringLiteral("N·V ="), painel_);
     resposta_ = new TCampoResposta(painel_);
     resposta_->setObjectName(QStringLiteral("CampoResposta"));
-    resposta_->setAccessibleName(QStringLiteral("Resposta: N·V"));
+    resposta_->setAccessibleName(tr("Resposta: N·V"));
     resposta_->setFixedWidth(90);
     rotuloResposta_->setBuddy(resposta_);
-    botaoResponde_ = new QPushButton(QStringLiteral("Responder"), painel_);
+    botaoResponde_ = new QPushButton(tr("Responder"), painel_);
     botaoResponde_->setObjectName(QStringLiteral("BotaoResponder"));
     botaoProxima_ = new QPushButton(painel_);
     botaoProxima_->setObjectName(QStringLiteral("BotaoProxima"));
@@ -201,8 +196,8 @@ void TModoExercicio::CriaPainel()
     cores.setColor(QPalette::Window, Qt::black);
     cores.setColor(QPalette::WindowText, Qt::white);
     capa_->setPalette(cores);
-    capa_->setText(QStringLiteral("O que o observador vê aparece\ndepois da sua resposta."));
-    capa_->setAccessibleName(QStringLiteral("Visão do Observador, coberta até a resposta"));
+    capa_->setText(tr("O que o observador vê aparece\ndepois da sua resposta."));
+    capa_->setAccessibleName(tr("Visão do Observador, coberta até a resposta"));
     capa_->hide();
 }
 
@@ -212,12 +207,12 @@ void TModoExercicio::Alterna()
         Sai();
         return;
     }
-    QMessageBox escolha(QMessageBox::Question, QStringLiteral("Exercício"),
-                        QStringLiteral("Em cada rodada o programa põe o observador e escolhe a face; "
+    QMessageBox escolha(QMessageBox::Question, tr("Exercício"),
+                        tr("Em cada rodada o programa põe o observador e escolhe a face; "
                                        "você diz se a face é visível (ou quanto vale N·V) antes de ver."),
                         QMessageBox::Cancel, &janela_);
-    QPushButton* aleatorio = escolha.addButton(QStringLiteral("Rodadas aleatórias"), QMessageBox::AcceptRole);
-    QPushButton* arquivo = escolha.addButton(QStringLiteral("Abrir um conjunto…"), QMessageBox::ActionRole);
+    QPushButton* aleatorio = escolha.addButton(tr("Rodadas aleatórias"), QMessageBox::AcceptRole);
+    QPushButton* arquivo = escolha.addButton(tr("Abrir um conjunto…"), QMessageBox::ActionRole);
     escolha.setDefaultButton(aleatorio);
     escolha.exec();
     // The window takes the keys again after each dialog, where no window
@@ -227,8 +222,8 @@ void TModoExercicio::Alterna()
         ComecaAleatorio();
     } else if (escolha.clickedButton() == arquivo) {
         const QString caminho = QFileDialog::getOpenFileName(
-            &janela_, QStringLiteral("Abrir um conjunto de exercícios"), QString(),
-            QStringLiteral("Conjuntos de exercícios (*.txt);;Todos os arquivos (*)"));
+            &janela_, tr("Abrir um conjunto de exercícios"), QString(),
+            tr("Conjuntos de exercícios (*.txt);;Todos os arquivos (*)"));
         janela_.activateWindow();
         if (!caminho.isEmpty())
             ComecaComArquivo(caminho);
@@ -244,7 +239,7 @@ bool TModoExercicio::ComecaComArquivo(const QString& caminho)
 {
     auto lido = LeConjunto(caminho);
     if (const QString* erro = std::get_if<QString>(&lido)) {
-        Avisa(QStringLiteral("Conjunto de exercícios recusado"), *erro);
+        Avisa(tr("Conjunto de exercícios recusado"), *erro);
         return false;
     }
     TConjunto& conjunto = std::get<TConjunto>(lido);
@@ -263,7 +258,7 @@ void TModoExercicio::Comeca(std::vector<TRodada> rodadas, const QString& arquivo
         Trava(true);
         painel_->show();
         painel_->raise();
-        alterna_->setText(QStringLiteral("Sair do exercício"));
+        alterna_->setText(tr("Sair do exercício"));
         sai_->setEnabled(true);
     }
     rodadas_ = std::move(rodadas);
@@ -281,7 +276,7 @@ void TModoExercicio::Sai()
     ativo_ = false;
     for (QAction* comando : {visivel_, invisivel_, proxima_, sai_})
         comando->setEnabled(false);
-    alterna_->setText(QStringLiteral("Exercício…"));
+    alterna_->setText(tr("Exercício…"));
     painel_->hide();
     capa_->hide();
     Trava(false);
@@ -296,7 +291,7 @@ QString TModoExercicio::UsaRegistro(const QString& caminho)
     const QString erro = registro_.Abre(caminho);
     comRegistro_ = erro.isEmpty();
     if (!comRegistro_)
-        Avisa(QStringLiteral("Registro das respostas"), erro);
+        Avisa(tr("Registro das respostas"), erro);
     return erro;
 }
 
@@ -325,19 +320,19 @@ void TModoExercicio::Pergunta()
     janela_.VerificaFaceAnalisada();
 
     const QString pergunta = r.tipo == TTipoPergunta::Visivel
-        ? QStringLiteral("Rodada %1 de %2: do observador em %3, a %4 é visível?")
-        : QStringLiteral("Rodada %1 de %2: do observador em %3, quanto vale N·V da %4?");
+        ? tr("Rodada %1 de %2: do observador em %3, a %4 é visível?")
+        : tr("Rodada %1 de %2: do observador em %3, quanto vale N·V da %4?");
     ui.StatusBar1->SetSimpleText(
-        pergunta.arg(atual_ + 1).arg(rodadas_.size()).arg(Observador(r), NomeDaFace(r.face)));
-    ui.StatusBar1->setToolTip(QStringLiteral("Responda primeiro: a normal, a visada e o produto escalar\n"
+        pergunta.arg(atual_ + 1).arg(rodadas_.size()).arg(Observador(r), NomeMostrado(r.face)));
+    ui.StatusBar1->setToolTip(tr("Responda primeiro: a normal, a visada e o produto escalar\n"
                                              "aparecem com a resposta."));
     capa_->setGeometry(ui.GL2->geometry());
     capa_->show();
     capa_->raise();
     resposta_->clear();
     static_cast<TRotuloElidido*>(linha_)->PoeTexto(
-        r.tipo == TTipoPergunta::Visivel ? QStringLiteral("Visível (V) ou invisível (I)?")
-                                         : QStringLiteral("Digite N·V e tecle Enter."));
+        r.tipo == TTipoPergunta::Visivel ? tr("Visível (V) ou invisível (I)?")
+                                         : tr("Digite N·V e tecle Enter."));
     MostraFase();
 }
 
@@ -355,7 +350,7 @@ void TModoExercicio::RespondeProduto()
     if (!AvaliaResposta(rodadas_[atual_], resposta_->text())) {
         // Not a whole number: refused, and the round goes on.
         QApplication::beep();
-        const QString aviso = QStringLiteral("N·V é um número inteiro: digite os algarismos, com o sinal se for negativo.");
+        const QString aviso = tr("N·V é um número inteiro: digite os algarismos, com o sinal se for negativo.");
         static_cast<TRotuloElidido*>(linha_)->PoeTexto(aviso);
         anuncio_->Anuncia(aviso);
         resposta_->setFocus();
@@ -380,17 +375,17 @@ void TModoExercicio::Responde(const QString& resposta)
     janela_.SelecionaNormalFace();
     capa_->hide();
 
-    const QString conta = QStringLiteral("N·V = %1 = %2")
+    const QString conta = tr("N·V = %1 = %2")
                               .arg(SomaTermoATermo(janela_.Normal(), janela_.Visada()), NumeroInteiro(certa.produto));
-    const QString face = certa.visivel ? QStringLiteral("a face é visível") : QStringLiteral("a face é invisível");
+    const QString face = certa.visivel ? tr("a face é visível") : tr("a face é invisível");
     const QString sinal = certa.visivel ? QStringLiteral("≥ 0") : QStringLiteral("< 0");
     QString resultado;
     if (r.tipo == TTipoPergunta::Visivel)
-        resultado = acertou ? QStringLiteral("Certo! %1 %2: %3.").arg(conta, sinal, face)
-                            : QStringLiteral("Errado: %1, pois %2 %3.").arg(face, conta, sinal);
+        resultado = acertou ? tr("Certo! %1 %2: %3.").arg(conta, sinal, face)
+                            : tr("Errado: %1, pois %2 %3.").arg(face, conta, sinal);
     else
-        resultado = acertou ? QStringLiteral("Certo! %1.").arg(conta)
-                            : QStringLiteral("Errado: %1, não %2.").arg(conta, resposta);
+        resultado = acertou ? tr("Certo! %1.").arg(conta)
+                            : tr("Errado: %1, não %2.").arg(conta, resposta);
     static_cast<TRotuloElidido*>(linha_)->PoeTexto(resultado);
     MostraFase();
     anuncio_->Anuncia(QStringLiteral("%1 %2.").arg(resultado, placar_->text()));
@@ -401,8 +396,8 @@ void TModoExercicio::Responde(const QString& resposta)
         if (!erro.isEmpty()) {
             // The set goes on; what was written stays as it was.
             comRegistro_ = false;
-            Avisa(QStringLiteral("Registro das respostas"),
-                  erro + QStringLiteral("\nAs próximas respostas deste exercício não serão registradas."));
+            Avisa(tr("Registro das respostas"),
+                  erro + u'\n' + tr("As próximas respostas deste exercício não serão registradas."));
         }
     }
     emit Mudou();
@@ -426,13 +421,13 @@ void TModoExercicio::Avanca()
 void TModoExercicio::Resume()
 {
     fase_ = TFase::Fim;
-    QString resumo = QStringLiteral("Fim: %1 de %2 certas.").arg(certas_).arg(respondidas_);
-    resumo += erradas_.empty() ? QStringLiteral(" Nenhuma errada!")
-              : erradas_.size() == 1 ? QStringLiteral(" Errada: a rodada %1.").arg(Lista(erradas_))
-                                     : QStringLiteral(" Erradas: as rodadas %1.").arg(Lista(erradas_));
+    QString resumo = tr("Fim: %1 de %2 certas.").arg(certas_).arg(respondidas_) + u' ';
+    resumo += erradas_.empty() ? tr("Nenhuma errada!")
+              : erradas_.size() == 1 ? tr("Errada: a rodada %1.").arg(Lista(erradas_))
+                                     : tr("Erradas: as rodadas %1.").arg(Lista(erradas_));
     static_cast<TRotuloElidido*>(linha_)->PoeTexto(resumo);
     MostraFase();
-    anuncio_->Anuncia(resumo + QStringLiteral(" N começa outro conjunto aleatório; Esc volta à janela."));
+    anuncio_->Anuncia(resumo + u' ' + tr("N começa outro conjunto aleatório; Esc volta à janela."));
 }
 
 void TModoExercicio::MostraFase()
@@ -450,15 +445,15 @@ void TModoExercicio::MostraFase()
     invisivel_->setEnabled(visivel);
     proxima_->setEnabled(!pergunta);
 
-    rodada_->setText(fase_ == TFase::Fim ? QStringLiteral("Fim")
+    rodada_->setText(fase_ == TFase::Fim ? tr("Fim")
                                          : QStringLiteral("%1/%2").arg(atual_ + 1).arg(rodadas_.size()));
-    rodada_->setAccessibleName(fase_ == TFase::Fim ? QStringLiteral("Fim do conjunto")
-                                                   : QStringLiteral("Rodada %1 de %2").arg(atual_ + 1).arg(rodadas_.size()));
-    placar_->setText(QStringLiteral("%1 de %2 certas").arg(certas_).arg(respondidas_));
+    rodada_->setAccessibleName(fase_ == TFase::Fim ? tr("Fim do conjunto")
+                                                   : tr("Rodada %1 de %2").arg(atual_ + 1).arg(rodadas_.size()));
+    placar_->setText(tr("%1 de %2 certas").arg(certas_).arg(respondidas_));
     const bool ultima = atual_ + 1 >= rodadas_.size();
-    botaoProxima_->setText(fase_ == TFase::Fim ? QStringLiteral("Outro conjunto (N)")
-                           : ultima            ? QStringLiteral("Resumo (N)")
-                                               : QStringLiteral("Próxima (N)"));
+    botaoProxima_->setText(fase_ == TFase::Fim ? tr("Outro conjunto (N)")
+                           : ultima            ? tr("Resumo (N)")
+                                               : tr("Próxima (N)"));
     if (visivel)
         botaoVisivel_->setFocus();
     else if (produto)

@@ -7,6 +7,7 @@
 #include "FuncoesCubo.h"
 #include "GestosVistas.h"
 #include "ModoExercicio.h"
+#include "NomeDaFace.h"
 #include "TextosAnalise.h"
 #include "oglcamera.h"
 #include "ui_Remocao.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -26,30 +28,38 @@
 
 namespace {
 
-const QString kVisivel = QStringLiteral("A face é visível!");
-const QString kInvisivel = QStringLiteral("A face é invisível!");
+// The window's words, in the program's language (Idioma.h).
+struct TTexto {
+    Q_DECLARE_TR_FUNCTIONS(TFormRemocao)
+};
+
+// The verdict as the status bar says it.
+QString Veredito(bool visivel)
+{
+    return visivel ? TTexto::tr("A face é visível!") : TTexto::tr("A face é invisível!");
+}
 
 // The window's commands, and what the views' tips add while the removal is shown.
 QString TextoMostrarRemocao()
 {
-    return QStringLiteral("Mostrar a remoção");
+    return TTexto::tr("Mostrar a remoção");
 }
 QString TextoCopiarEstado()
 {
-    return QStringLiteral("Copiar estado");
+    return TTexto::tr("Copiar estado");
 }
 QString TextoFacesDesenhadas(int desenhadas, int faces)
 {
-    return QStringLiteral("Faces desenhadas para o observador: %1 de %2.").arg(desenhadas).arg(faces);
+    return TTexto::tr("Faces desenhadas para o observador: %1 de %2.").arg(desenhadas).arg(faces);
 }
 QString TextoRemocaoRetida()
 {
-    return QStringLiteral("A remoção aparece com a resposta.");
+    return TTexto::tr("A remoção aparece com a resposta.");
 }
 QString TextoRemocaoGirada(std::int32_t angulo)
 {
-    return QStringLiteral("A remoção conta o cubo como ele está desenhado, girado em %1°;\n"
-                          "o veredito da barra de status toma o cubo sem giro.")
+    return TTexto::tr("A remoção conta o cubo como ele está desenhado, girado em %1°;\n"
+                      "o veredito da barra de status toma o cubo sem giro.")
         .arg(angulo);
 }
 
@@ -85,7 +95,7 @@ constexpr TCameraInicial kCameraObs{{20, 20, -20}, {35, -135, 0}, 1, 1000, 90};
 // the line of sight and their dot product worked out term by term.
 QString ContasDoVeredito(const TVetor& normal, const TVetor& visada, long double produto)
 {
-    return QStringLiteral("Normal da face: %1\nVisada (da face ao observador): %2\nProduto escalar: %3 = %4 %5 0")
+    return TTexto::tr("Normal da face: %1\nVisada (da face ao observador): %2\nProduto escalar: %3 = %4 %5 0")
         .arg(VetorEmTexto(normal), VetorEmTexto(visada), SomaTermoATermo(normal, visada), NumeroInteiro(produto),
              produto >= 0 ? QStringLiteral("≥") : QStringLiteral("<"));
 }
@@ -94,7 +104,7 @@ QString ContasDoVeredito(const TVetor& normal, const TVetor& visada, long double
 // dot product and verdict, the analysed face marked, and how many are seen.
 QString TodasAsFaces(const std::array<std::int32_t, 3>& observador, int analisada)
 {
-    QString texto = QStringLiteral("Todas as faces, do observador em (%1, %2, %3):")
+    QString texto = TTexto::tr("Todas as faces, do observador em (%1, %2, %3):")
                         .arg(observador[0]).arg(observador[1]).arg(observador[2]);
     int visiveis = 0;
     for (int i = 0; i < kNumeroFaces; ++i) {
@@ -103,15 +113,14 @@ QString TodasAsFaces(const std::array<std::int32_t, 3>& observador, int analisad
         const long double produto = ProdutoEscalar(normal, visada);
         const bool visivel = FaceVisivel(produto);
         visiveis += visivel;
-        texto += QStringLiteral("\n%1%2: %3 %4 0, %5%6")
-                     .arg(i == analisada ? QStringLiteral("▸ ") : QStringLiteral("    "),
-                          QString::fromUtf8(kFacesCubo[i].nome),
-                          NumeroInteiro(produto),
-                          visivel ? QStringLiteral("≥") : QStringLiteral("<"),
-                          visivel ? QStringLiteral("visível") : QStringLiteral("invisível"),
-                          i == analisada ? QStringLiteral(" (escolhida)") : QString());
+        const QString linha = TTexto::tr("%1: %2 %3 0, %4")
+                                  .arg(NomeMostrado(i), NumeroInteiro(produto),
+                                       visivel ? QStringLiteral("≥") : QStringLiteral("<"),
+                                       visivel ? TTexto::tr("visível") : TTexto::tr("invisível"));
+        texto += u'\n' + (i == analisada ? QStringLiteral("▸ ") : QStringLiteral("    "))
+                 + (i == analisada ? TTexto::tr("%1 (escolhida)").arg(linha) : linha);
     }
-    return texto + QStringLiteral("\nVisíveis: %1 de %2.").arg(visiveis).arg(kNumeroFaces);
+    return texto + u'\n' + TTexto::tr("Visíveis: %1 de %2.").arg(visiveis).arg(kNumeroFaces);
 }
 
 TOGLCamera* CriaCamera(QObject* dona, const char* nome, const TCameraInicial& ajuste)
@@ -139,8 +148,9 @@ TFormRemocao::TFormRemocao(QWidget* parent)
     // Labels fit their text in whatever font the desktop gives them.
     for (QLabel* rotulo : centralWidget()->findChildren<QLabel*>())
         rotulo->adjustSize();
-    for (const TFaceCubo& face : kFacesCubo)
-        ui->ComboFace->addItem(QString::fromUtf8(face.nome));
+    // The entries in the program's language; a face is its entry's row.
+    for (int i = 0; i < kNumeroFaces; ++i)
+        ui->ComboFace->addItem(NomeMostrado(i));
 
     Camera1 = CriaCamera(this, "Camera1", kCamera1);
     CameraObs = CriaCamera(this, "CameraObs", kCameraObs);
@@ -186,7 +196,7 @@ void TFormRemocao::FormCreate()
 {
     ui->ComboFace->SetItemIndex(kFaceInicial);  // raises no change event
     faceAnalisada_ = false;
-    ui->StatusBar1->SetSimpleText(kVisivel);
+    ui->StatusBar1->SetSimpleText(Veredito(true));
     normal_ = TVetor();
     visada_ = TVetor();
 }
@@ -293,7 +303,7 @@ void TFormRemocao::SelecionaNormalFace()
     const Real48 d = ProdutoEscalar(normal_, visada_);
     visivel_ = FaceVisivel(d);
     if (!retemVeredito_) {
-        ui->StatusBar1->SetSimpleText(visivel_ ? kVisivel : kInvisivel);
+        ui->StatusBar1->SetSimpleText(Veredito(visivel_));
         QString dica = ContasDoVeredito(normal_, visada_, d);
         if (FaceValida(faceDaAnalise_))
             dica += QStringLiteral("\n\n") + TodasAsFaces(observadorAnalisado_, faceDaAnalise_);

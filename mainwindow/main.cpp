@@ -11,8 +11,11 @@
 // results file (EstadoInicial.h); any other option or argument, and a malformed
 // value, is refused with one line and exit status 2. Without a graphical
 // display the program says so in one line and ends with status 1, instead of
-// Qt's abort.
+// Qt's abort. All of it is said in the language chosen from the desktop's
+// (Idioma.h); the option names, and the values they take, are the same in
+// every language.
 #include "EstadoInicial.h"
+#include "Idioma.h"
 #include "ModoExercicio.h"
 #include "Remocao.h"
 
@@ -21,6 +24,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QMutex>
 #include <QTranslator>
 
@@ -34,7 +38,8 @@ namespace {
 constexpr int kSaidaSemTela = 1;
 constexpr int kSaidaUsoErrado = 2;
 
-// Qt's own words in the help text, in the program's language.
+// Qt's own words in the help text in Portuguese, the program's own language
+// (Qt writes them in English, which a translation's language then keeps).
 class TTraducaoAjuda : public QTranslator {
 public:
     QString translate(const char* contexto, const char* texto, const char*, int) const override
@@ -54,16 +59,22 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The language chosen as the program starts: what is said before the
+// application exists (TextoEm) is said in it too.
+QString idioma;
+
+// The options' descriptions are taken when they are made: with the
+// application's translators already in place.
 struct TOpcoes {
     QCommandLineOption ajuda{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                             QStringLiteral("Mostra esta ajuda e termina.")};
+                             QCoreApplication::translate("main", "Mostra esta ajuda e termina.")};
     QCommandLineOption versao{{QStringLiteral("v"), QStringLiteral("version")},
-                              QStringLiteral("Mostra a versão e termina.")};
+                              QCoreApplication::translate("main", "Mostra a versão e termina.")};
 };
 
 void Configura(QCommandLineParser& leitor, const TOpcoes& opcoes)
 {
-    leitor.setApplicationDescription(QStringLiteral(
+    leitor.setApplicationDescription(QCoreApplication::translate("main",
         "Ensina a remoção de faces traseiras: um cubo de seis cores visto de uma câmera fixa\n"
         "e de um observador que você põe em X, Y e Z, sempre olhando para o centro do cubo.\n"
         "Para a face escolhida, o produto escalar da normal com a visada, da face até o\n"
@@ -97,19 +108,33 @@ QStringList Argumentos(int argc, char* argv[])
     return lista;
 }
 
+// Puts the application in the language chosen at start.
+void UsaIdiomaEscolhido(TTraducaoAjuda& ajuda)
+{
+    UsaIdioma(idioma);
+    if (idioma.isEmpty())
+        QCoreApplication::installTranslator(&ajuda);
+}
+
 // --help and --version need no display: they are answered before the
 // application connects to one.
 void RespondeAjudaOuVersao(int argc, char* argv[])
 {
+    {
+        TOpcoes opcoes;
+        QCommandLineParser leitor;
+        Configura(leitor, opcoes);
+        leitor.parse(ArgumentosDeEstado(Argumentos(argc, argv)));
+        if (!leitor.isSet(opcoes.ajuda) && !leitor.isSet(opcoes.versao))
+            return;
+    }
+    QCoreApplication nucleo(argc, argv);
+    TTraducaoAjuda ajuda;
+    UsaIdiomaEscolhido(ajuda);
     TOpcoes opcoes;
     QCommandLineParser leitor;
     Configura(leitor, opcoes);
-    leitor.parse(ArgumentosDeEstado(Argumentos(argc, argv)));
-    if (!leitor.isSet(opcoes.ajuda) && !leitor.isSet(opcoes.versao))
-        return;
-    QCoreApplication nucleo(argc, argv);
-    TTraducaoAjuda traducao;
-    QCoreApplication::installTranslator(&traducao);
+    leitor.parse(ArgumentosDeEstado(QCoreApplication::arguments()));
     if (leitor.isSet(opcoes.ajuda))
         leitor.showHelp(0);
     leitor.showVersion();
@@ -131,11 +156,15 @@ void RetemMensagem(QtMsgType tipo, const QMessageLogContext& contexto, const QSt
 {
     if (tipo == QtFatalMsg) {
         const QByteArray x11 = qgetenv("DISPLAY");
+        // Said before the application exists, so translated here.
         const QString motivo = x11.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-            ? QStringLiteral("e nenhuma foi encontrada (DISPLAY não está definida)")
-            : QStringLiteral("e não foi possível abrir a tela %1").arg(QString::fromLocal8Bit(x11));
-        std::fprintf(stderr, "%s: é preciso uma tela gráfica para abrir a janela, %s.\n",
-                     qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(motivo));
+            ? TextoEm(idioma, "main", QT_TRANSLATE_NOOP("main", "e nenhuma foi encontrada (DISPLAY não está definida)"))
+            : TextoEm(idioma, "main", QT_TRANSLATE_NOOP("main", "e não foi possível abrir a tela %1"))
+                  .arg(QString::fromLocal8Bit(x11));
+        const QString linha =
+            TextoEm(idioma, "main", QT_TRANSLATE_NOOP("main", "%1: é preciso uma tela gráfica para abrir a janela, %2."))
+                .arg(QCoreApplication::applicationName(), motivo);
+        std::fprintf(stderr, "%s\n", qUtf8Printable(linha));
         std::fflush(stderr);
         std::_Exit(kSaidaSemTela);
     }
@@ -168,7 +197,7 @@ std::optional<TEstadoInicial> LeOQueSobrou(const QStringList& argumentos)
     const bool entendido = leitor.parse(ArgumentosDeEstado(argumentos));
     if (!entendido && leitor.unknownOptionNames().isEmpty()) {
         // The parser's one other refusal: an option that takes a value given none.
-        erro = QStringLiteral("falta o valor de %1").arg(leitor.errorText().section(u'\'', 1, 1));
+        erro = QCoreApplication::translate("main", "falta o valor de %1").arg(leitor.errorText().section(u'\'', 1, 1));
     } else if (!entendido) {
         // Named as it was written (-x, -foo, --foo=1), not as the parser keeps it.
         const QString nome = leitor.unknownOptionNames().value(0);
@@ -182,14 +211,16 @@ std::optional<TEstadoInicial> LeOQueSobrou(const QStringList& argumentos)
                 break;
             }
         }
-        erro = QStringLiteral("opção desconhecida: %1").arg(escrito);
+        erro = QCoreApplication::translate("main", "opção desconhecida: %1").arg(escrito);
     } else if (!leitor.positionalArguments().isEmpty()) {
-        erro = QStringLiteral("argumento inesperado: %1").arg(leitor.positionalArguments().constFirst());
+        erro = QCoreApplication::translate("main", "argumento inesperado: %1")
+                   .arg(leitor.positionalArguments().constFirst());
     } else if (LeOpcoesDeEstado(leitor, estado, erro)) {
         return estado;
     }
-    std::fprintf(stderr, "%s: %s (--help mostra as opções).\n",
-                 qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(erro));
+    std::fprintf(stderr, "%s\n",
+                 qUtf8Printable(QCoreApplication::translate("main", "%1: %2 (--help mostra as opções).")
+                                    .arg(QCoreApplication::applicationName(), erro)));
     return std::nullopt;
 }
 
@@ -200,12 +231,15 @@ int main(int argc, char* argv[])
     ConfiguraPontoFlutuante();
     QCoreApplication::setApplicationName(QStringLiteral("remocao-faces-traseiras"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VERSAO));
+    idioma = EscolheIdioma(QLocale::system().uiLanguages(), IdiomasTraduzidos());
     RespondeAjudaOuVersao(argc, argv);
 
     TOGLView::PreparaAplicacao();
     qInstallMessageHandler(RetemMensagem);
     QApplication aplicacao(argc, argv);
     LiberaMensagensRetidas();
+    TTraducaoAjuda ajuda;
+    UsaIdiomaEscolhido(ajuda);
     const std::optional<TEstadoInicial> estado = LeOQueSobrou(QCoreApplication::arguments());
     if (!estado)
         return kSaidaUsoErrado;

@@ -6,13 +6,17 @@
 //   captura [--remocao] [--dica[=GL1|GL2]] saida.png [X Y Z face angulo]
 //
 // The optional values are typed into the fields and chosen in the face list
-// first, as a user would, so a picture can show any state of the program.
+// first, as a user would, so a picture can show any state of the program; the
+// face by any of its names (NomeDaFace.h). The window speaks the language the
+// program would (Idioma.h): LANGUAGE=en in the environment gives it in English.
 // With --remocao the removal is shown, as Ctrl+R shows it. With --dica the
 // mouse rests on the status bar first (or near the lower left corner of the
 // view named), and the picture is of the screen around the window and the tip
 // that opens there.
 #include "ControlesRemocao.h"
+#include "Idioma.h"
 #include "ModoExercicio.h"
+#include "NomeDaFace.h"
 #include "Remocao.h"
 
 #include "geometria.h"
@@ -96,6 +100,7 @@ int main(int argc, char* argv[])
     ConfiguraPontoFlutuante();
     TOGLView::PreparaAplicacao();
     QApplication aplicacao(argc, argv);
+    UsaIdiomaDoSistema();
     TFormRemocao janela;
     const TControlesRemocao controles(janela);
     janela.show();
@@ -104,7 +109,7 @@ int main(int argc, char* argv[])
         controles.SpinX->SetText(QString::fromLocal8Bit(argumentos[2]));
         controles.SpinY->SetText(QString::fromLocal8Bit(argumentos[3]));
         controles.SpinZ->SetText(QString::fromLocal8Bit(argumentos[4]));
-        const int face = controles.ComboFace->findText(QString::fromLocal8Bit(argumentos[5]));
+        const int face = FacePeloNome(QString::fromLocal8Bit(argumentos[5]));
         if (face < 0) {
             std::fprintf(stderr, "face desconhecida: %s\n", argumentos[5]);
             return 2;
