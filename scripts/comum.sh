@@ -11,8 +11,11 @@
 # What building and running the program needs (a minimal Debian has none of it).
 # The scripts build with Ninja (ninja-build): a build with nothing to do takes
 # it a fraction of a second, where make spends seconds walking every target;
-# make serves a plain `cmake -B build && cmake --build build`.
-PACOTES_PROGRAMA=(cmake make ninja-build g++ qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev)
+# make serves a plain `cmake -B build && cmake --build build`. Qt's
+# translation tools build the translations into the program: lrelease and
+# lupdate (qt6-l10n-tools) and their CMake package (qt6-tools-dev).
+PACOTES_PROGRAMA=(cmake make ninja-build g++ qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev
+    qt6-tools-dev qt6-l10n-tools)
 # What building the Debian package needs on top: CPack finds its dependencies
 # with dpkg-shlibdeps, which reads the binary with file; the manual page is
 # made with scdoc, the copyright file from reuse's reading of the licence data
