@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A face named as people write it: the list's entry or its colour alone, any
-// case, accents optional; anything else names no face.
+// case, accents optional, in Portuguese or in English (the program's
+// translation) alike; anything else names no face.
 #include "NomeDaFace.h"
 
 #include <QTest>
@@ -35,6 +36,11 @@ void TesteNomeDaFace::nome_data()
     QTest::newRow("a name and more") << "Face Verde escura" << -1;
     QTest::newRow("the colour first") << "Verde Face" << -1;
     QTest::newRow("the list's index") << "2" << -1;
+    QTest::newRow("the English entry") << "Green Face" << 2;
+    QTest::newRow("the English colour alone") << "grey" << 5;
+    QTest::newRow("English, any case and spaces") << " RED   face " << 3;
+    QTest::newRow("the words of two languages") << "Face Green" << -1;
+    QTest::newRow("an English colour of no face") << "black" << -1;
 }
 
 void TesteNomeDaFace::nome()

@@ -122,10 +122,11 @@ class Pilha:
         self.inicia([LANCADOR, "--launch-immediately"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         espera(self._barramento_pronto, 20, "the accessibility bus")
 
-    def abre(self, programa):
-        """Starts the program with Qt's accessibility bridge on the buses."""
+    def abre(self, programa, idioma="pt"):
+        """Starts the program with Qt's accessibility bridge on the buses, in
+        the language given (LANGUAGE), whatever the machine's."""
         self.processo = self.inicia([programa], ambiente={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                                                          "QT_QPA_PLATFORM": "xcb"})
+                                                          "QT_QPA_PLATFORM": "xcb", "LANGUAGE": idioma})
         return self.processo
 
     def _barramento_pronto(self):
