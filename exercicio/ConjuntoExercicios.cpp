@@ -253,8 +253,8 @@ std::variant<TConjunto, QString> LeConjuntoDeBytes(const QByteArray& bytes, cons
     }
     if (conjunto.rodadas.empty())
         return NoArquivo(nome, bytes.isEmpty() ? TMensagem::tr("o arquivo está vazio: nenhuma rodada")
-                                               : TMensagem::tr("nenhuma rodada: o arquivo só tem comentários "
-                                                                "e linhas em branco"));
+                                               : TMensagem::tr("nenhuma rodada: o arquivo só tem linhas em "
+                                                                "branco e texto depois de #"));
     return conjunto;
 }
 

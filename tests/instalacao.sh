@@ -70,6 +70,11 @@ grep -q "<release version=\"$versao\" date=\"$data\"" "$descricao" \
     || falha "the description has no release $versao of $data (CHANGELOG.md's date)"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$descricao" \
     || falha "the description does not launch $id.desktop"
+# An English desktop names the program in English, in its menu and its software centre.
+grep -qx 'Name\[en\]=Back-Face Removal' "$entrada" || falha "the menu entry has no English name"
+grep -q 'Comment\[en\]=.' "$entrada" || falha "the menu entry has no English comment"
+grep -q '<name xml:lang="en">Back-Face Removal</name>' "$descricao" || falha "the description has no English name"
+grep -q '<summary xml:lang="en">.' "$descricao" || falha "the description has no English summary"
 
 # gzip -9n: no file name and no time stamp in the header, so that the same
 # sources give the same package.

@@ -228,9 +228,9 @@ void TesteConjunto::formaDoArquivo_data()
     QTest::newRow("an empty file") << QByteArray() << "aula.txt: o arquivo está vazio: nenhuma rodada";
     QTest::newRow("comments and blank lines only")
         << QByteArray("# só comentários\n\n   \n\t# e mais\n")
-        << "aula.txt: nenhuma rodada: o arquivo só tem comentários e linhas em branco";
+        << "aula.txt: nenhuma rodada: o arquivo só tem linhas em branco e texto depois de #";
     QTest::newRow("a byte order mark alone")
-        << QByteArray("\xEF\xBB\xBF") << "aula.txt: nenhuma rodada: o arquivo só tem comentários e linhas em branco";
+        << QByteArray("\xEF\xBB\xBF") << "aula.txt: nenhuma rodada: o arquivo só tem linhas em branco e texto depois de #";
     QTest::newRow("the first bad line is named, not a later one")
         << QByteArray("1 2 3 verde\n1 2 3 laranja\n1 2 3\n")
         << "aula.txt, linha 2: face desconhecida \"laranja\": escreva o nome da lista (\"Face Verde\") ou só a cor: "

@@ -92,10 +92,6 @@
         <translation>the file is empty: no rounds</translation>
     </message>
     <message>
-        <source>nenhuma rodada: o arquivo só tem comentários e linhas em branco</source>
-        <translation>no rounds: the file has only comments and blank lines</translation>
-    </message>
-    <message>
         <source>nenhum arquivo de exercícios foi indicado</source>
         <translation>no exercise file was given</translation>
     </message>
@@ -110,6 +106,10 @@
     <message>
         <source>é uma pasta, não um arquivo de exercícios</source>
         <translation>it is a folder, not an exercise file</translation>
+    </message>
+    <message>
+        <source>nenhuma rodada: o arquivo só tem linhas em branco e texto depois de #</source>
+        <translation>no rounds: the file has only blank lines and text after #</translation>
     </message>
 </context>
 <context>
