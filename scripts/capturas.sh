@@ -11,8 +11,9 @@ compila captura
 
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
+# In Portuguese unless a picture asks for another language (IDIOMA_CAPTURA=en).
 captura() {
-    DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$runtime" \
+    DBUS_SESSION_BUS_ADDRESS=disabled: XDG_RUNTIME_DIR="$runtime" LANGUAGE=${IDIOMA_CAPTURA:-pt} \
         em_tela_virtual "$PASTA_BUILD/tools/captura" "$@"
 }
 
@@ -32,6 +33,8 @@ conjunto="$runtime/aula.txt"
 printf '%s\n' '-30 15 25 verde 30 produto' '30 -15 -25 azul' >"$conjunto"
 captura --exercicio="$conjunto" docs/exercicio-rodada.png
 captura --exercicio="$conjunto" --resposta=-20 docs/exercicio-revelada.png
+# The same state as janela-face-verde.png on an English desktop.
+IDIOMA_CAPTURA=en captura docs/janela-ingles.png -30 15 25 "Green Face" 30
 echo "Wrote docs/janela-inicial.png, docs/janela-face-verde.png, docs/dica-todas-as-faces.png," \
     "docs/janela-escala2.png, docs/remocao-visivel.png, docs/remocao-dica.png," \
-    "docs/exercicio-rodada.png and docs/exercicio-revelada.png"
+    "docs/exercicio-rodada.png, docs/exercicio-revelada.png and docs/janela-ingles.png"

@@ -9,6 +9,7 @@
 #include "NomeDaFace.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
@@ -67,7 +68,13 @@ void TesteIdioma::escolha()
 
 void TesteIdioma::traducoesEmbutidas()
 {
-    QCOMPARE(IdiomasTraduzidos(), QStringList{QStringLiteral("en")});
+    // Every .ts file of translations/ is built in, English among them.
+    QStringList arquivos;
+    for (const QString& ts : QDir(QStringLiteral(PASTA_TRADUCOES)).entryList({QStringLiteral("*.ts")}, QDir::Files,
+                                                                            QDir::Name))
+        arquivos << ts.section(u'_', 1, -1).chopped(3);
+    QCOMPARE(IdiomasTraduzidos(), arquivos);
+    QVERIFY(arquivos.contains(QStringLiteral("en")));
 }
 
 void TesteIdioma::usaIdiomaTrocaEDesfaz()
