@@ -81,6 +81,13 @@ else
     [ "$status" -eq 2 ] || falha "an unknown option, in English: status $status"
     grep -qx -- "remocao-faces-traseiras: unknown option: --nada (--help lists the options)." <<<"$saida" ||
         falha "an unknown option, in English: $saida"
+    # The options and their values are the same in every language; what is
+    # said of a wrong one follows the language.
+    casos=$((casos + 1))
+    roda LANG=en_US.UTF-8 -- --face=roxa
+    [ "$status" -eq 2 ] || falha "an unknown face, in English: status $status"
+    grep -qx -- 'remocao-faces-traseiras: invalid value for --face: "roxa": no face has that name; the faces are Yellow, Blue, Green, Red, Pink and Grey (--help lists the options).' \
+        <<<"$saida" || falha "an unknown face, in English: $saida"
 fi
 
 [ $falhas -eq 0 ] || exit 1

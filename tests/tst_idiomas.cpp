@@ -3,7 +3,8 @@
 // The real window in Portuguese and in English: its texts, list entries,
 // verdicts, tips and accessible names in English; every text held whole by
 // its control at the form's positions, in both languages, the exercise band
-// included; and the same verdicts for the same observers in both.
+// included; the same verdicts for the same observers in both, and the same
+// command line copied for the same state.
 #include "ControlesRemocao.h"
 #include "FacesCubo.h"
 #include "Idioma.h"
@@ -18,6 +19,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -79,6 +82,7 @@ private slots:
     void textosCabem();
     void mesmosVereditos_data();
     void mesmosVereditos();
+    void mesmoEstadoCopiado();
 
 private:
     void CabeNoPainel(const TControlesRemocao& j, const char* fase);
@@ -106,6 +110,8 @@ void TesteIdiomas::textosEmIngles()
     QVERIFY(j.GL1->toolTip().startsWith(QStringLiteral("Drag sideways to turn the scene.")));
     QVERIFY(j.GL2->toolTip().startsWith(QStringLiteral("Drag to walk the observer around the cube;")));
     QCOMPARE(j.Janela->findChild<QAction*>("AcaoExercicio")->text(), QStringLiteral("Exercise…"));
+    QCOMPARE(j.MostrarRemocao->text(), QStringLiteral("Show the removal"));
+    QCOMPARE(j.CopiarEstado->text(), QStringLiteral("Copy state"));
 
     // Green Face from (-30, 15, 25), chosen by its English name: seen, and the
     // numbers behind it in English.
@@ -126,6 +132,15 @@ void TesteIdiomas::textosEmIngles()
     // Red Face from there is not seen.
     DigitaNaLista(j.ComboFace, QStringLiteral("Red Face"));
     QCOMPARE(j.StatusBar1->SimpleText(), QStringLiteral("The face is invisible!"));
+    // The removal shown: the views' tips count the faces drawn, three from
+    // there, and say, once the scene is turned, that the removal follows it.
+    j.MostrarRemocao->trigger();
+    QVERIFY2(j.GL2->toolTip().endsWith(QStringLiteral("\n\nFaces drawn for the observer: 3 of 6.")),
+             qPrintable(j.GL2->toolTip()));
+    j.SpinAngulo->SetText(QStringLiteral("30"));
+    QVERIFY2(j.GL1->toolTip().endsWith(QStringLiteral("The removal takes the cube as it is drawn, turned by 30°;\n"
+                                                      "the status bar's verdict takes the cube unturned.")),
+             qPrintable(j.GL1->toolTip()));
 }
 
 void TesteIdiomas::nomesAcessiveis_data()
@@ -328,6 +343,29 @@ void TesteIdiomas::mesmosVereditos()
         QCOMPARE(double(ProdutoEscalar(en.Janela->Normal(), en.Janela->Visada())),
                  double(ProdutoEscalar(pt.Janela->Normal(), pt.Janela->Visada())));
     }
+}
+
+void TesteIdiomas::mesmoEstadoCopiado()
+{
+    // "Copiar estado" writes data, not words: the same command in both
+    // languages, with the face by its Portuguese colour, which both read.
+    QStringList copiados;
+    for (const QString& idioma : {QString(), QStringLiteral("en")}) {
+        TJanela janela = AbreJanela(idioma);
+        const TControlesRemocao& j = *janela.controles;
+        QVERIFY(MostraEAtiva(j.Janela));
+        j.SpinX->SetText(QStringLiteral("-30"));
+        j.SpinY->SetText(QStringLiteral("15"));
+        j.SpinZ->SetText(QStringLiteral("25"));
+        j.SpinAngulo->SetText(QStringLiteral("30"));
+        DigitaNaLista(j.ComboFace, j.ComboFace->itemText(IndiceDaFace("Face Verde")));
+        QGuiApplication::clipboard()->setText(QStringLiteral("nada"));
+        j.CopiarEstado->trigger();
+        copiados << QGuiApplication::clipboard()->text();
+    }
+    QCOMPARE(copiados[1], copiados[0]);
+    QVERIFY2(copiados[0].endsWith(QStringLiteral(" --observador=-30,15,25 --face=verde --angulo=30")),
+             qPrintable(copiados[0]));
 }
 
 QTEST_MAIN(TesteIdiomas)

@@ -164,6 +164,53 @@
     </message>
 </context>
 <context>
+    <name>EstadoInicial</name>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Põe o observador em X, Y, Z (números inteiros), como digitados nos campos.</source>
+        <translation>Places the observer at X, Y, Z (whole numbers), as typed in the fields.</translation>
+    </message>
+    <message>
+        <source>Escolhe a face a analisar, pelo nome da lista ou só pela cor (%1).</source>
+        <translation>Chooses the face to analyse, by its name in the list or by its colour alone (%1).</translation>
+    </message>
+    <message>
+        <source>Põe o Ângulo da Cena, em graus inteiros.</source>
+        <translation>Sets the Scene Angle, in whole degrees.</translation>
+    </message>
+    <message>
+        <source>valor inválido para --%1: &quot;%2&quot;: %3</source>
+        <translation>invalid value for --%1: &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>está vazio</source>
+        <translation>it is empty</translation>
+    </message>
+    <message>
+        <source>são três números inteiros separados por vírgulas, X,Y,Z</source>
+        <translation>it takes three whole numbers separated by commas, X,Y,Z</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um número inteiro de 32 bits</source>
+        <translation>&quot;%1&quot; is not a 32-bit whole number</translation>
+    </message>
+    <message>
+        <source>nenhuma face tem esse nome; as faces são %1</source>
+        <translation>no face has that name; the faces are %1</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>GRAUS</source>
+        <translation>DEGREES</translation>
+    </message>
+</context>
+<context>
     <name>FacesCubo</name>
     <message>
         <source>Face Amarela</source>
@@ -360,6 +407,28 @@ Dot product: %3 = %4 %5 0</translation>
         <source>Visíveis: %1 de %2.</source>
         <translation>Visible: %1 of %2.</translation>
     </message>
+    <message>
+        <source>Mostrar a remoção</source>
+        <translation>Show the removal</translation>
+    </message>
+    <message>
+        <source>Copiar estado</source>
+        <translation>Copy state</translation>
+    </message>
+    <message>
+        <source>Faces desenhadas para o observador: %1 de %2.</source>
+        <translation>Faces drawn for the observer: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>A remoção aparece com a resposta.</source>
+        <translation>The removal shows with the answer.</translation>
+    </message>
+    <message>
+        <source>A remoção conta o cubo como ele está desenhado, girado em %1°;
+o veredito da barra de status toma o cubo sem giro.</source>
+        <translation>The removal takes the cube as it is drawn, turned by %1°;
+the status bar&apos;s verdict takes the cube unturned.</translation>
+    </message>
 </context>
 <context>
     <name>TModoExercicio</name>
@@ -551,26 +620,6 @@ show with the answer.</translation>
         <translation>Shows the version and ends.</translation>
     </message>
     <message>
-        <source>Ensina a remoção de faces traseiras: um cubo de seis cores visto de uma câmera fixa
-e de um observador que você põe em X, Y e Z, sempre olhando para o centro do cubo.
-Para a face escolhida, o produto escalar da normal com a visada, da face até o
-observador, diz se o observador vê a face.
-
-Aceita também as opções do Qt, como -platform, -style e -reverse.
-
-Estado de saída: 0 quando a janela é fechada, e depois de --help e --version;
-1 sem uma tela gráfica; 2 com uma opção ou um argumento desconhecido.</source>
-        <translation>Teaches back-face removal: a cube of six colours seen from a fixed camera
-and from an observer you place at X, Y and Z, always looking at the cube&apos;s centre.
-For the chosen face, the dot product of the normal with the line of sight, from
-the face to the observer, says whether the observer sees the face.
-
-Also takes Qt&apos;s options, such as -platform, -style and -reverse.
-
-Exit status: 0 when the window is closed, and after --help and --version;
-1 without a graphical display; 2 with an unknown option or argument.</translation>
-    </message>
-    <message>
         <source>e nenhuma foi encontrada (DISPLAY não está definida)</source>
         <translation>and none was found (DISPLAY is not set)</translation>
     </message>
@@ -593,6 +642,42 @@ Exit status: 0 when the window is closed, and after --help and --version;
     <message>
         <source>%1: %2 (--help mostra as opções).</source>
         <translation>%1: %2 (--help lists the options).</translation>
+    </message>
+    <message>
+        <source>Ensina a remoção de faces traseiras: um cubo de seis cores visto de uma câmera fixa
+e de um observador que você põe em X, Y e Z, sempre olhando para o centro do cubo.
+Para a face escolhida, o produto escalar da normal com a visada, da face até o
+observador, diz se o observador vê a face.
+
+Para começar uma aula num estado dado, por exemplo:
+  remocao-faces-traseiras --observador=-30,15,25 --face=verde --angulo=30
+&quot;Copiar estado&quot; (Ctrl+Shift+C, e no menu das vistas) copia a linha de comando
+do que a janela mostra.
+
+Aceita também as opções do Qt, como -platform, -style e -reverse.
+
+Estado de saída: 0 quando a janela é fechada, e depois de --help e --version;
+1 sem uma tela gráfica; 2 com uma opção ou um argumento desconhecido, ou um
+valor inválido.</source>
+        <translation>Teaches back-face removal: a cube of six colours seen from a fixed camera
+and from an observer you place at X, Y and Z, always looking at the cube&apos;s centre.
+For the chosen face, the dot product of the normal with the line of sight, from
+the face to the observer, says whether the observer sees the face.
+
+To start a lesson in a given state, for example:
+  remocao-faces-traseiras --observador=-30,15,25 --face=green --angulo=30
+&quot;Copy state&quot; (Ctrl+Shift+C, and in the views&apos; menu) copies the command line
+of what the window shows.
+
+Also takes Qt&apos;s options, such as -platform, -style and -reverse.
+
+Exit status: 0 when the window is closed, and after --help and --version;
+1 without a graphical display; 2 with an unknown option or argument, or an
+invalid value.</translation>
+    </message>
+    <message>
+        <source>falta o valor de %1</source>
+        <translation>missing value for %1</translation>
     </message>
 </context>
 </TS>

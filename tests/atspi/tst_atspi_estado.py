@@ -42,7 +42,7 @@ def main():
 
         for opcoes, esperado in CASOS:
             processo = pilha.inicia([programa, *opcoes], ambiente={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                                                                   "QT_QPA_PLATFORM": "xcb"})
+                                                                   "QT_QPA_PLATFORM": "xcb", "LANGUAGE": "pt"})
             lido = le_janela(pyatspi, processo.pid)
             if lido != esperado:
                 falhas.append(f"{' '.join(opcoes) or '(no options)'}: the window shows {lido}, expected {esperado}")
