@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
@@ -21,6 +23,7 @@ private slots:
     void escolha();
     void traducoesEmbutidas();
     void usaIdiomaTrocaEDesfaz();
+    void textosDoQtAcompanham();
     void textoAntesDaAplicacao();
     void entradaQueFaltaNuncaFicaVazia_data();
     void entradaQueFaltaNuncaFicaVazia();
@@ -94,6 +97,20 @@ void TesteIdioma::usaIdiomaTrocaEDesfaz()
     // A language with no translation is Portuguese.
     UsaIdioma(QStringLiteral("de"));
     QCOMPARE(veredito(), QStringLiteral("A face é visível!"));
+}
+
+void TesteIdioma::textosDoQtAcompanham()
+{
+    // Qt's own words (its dialogs' buttons) follow the language chosen, where
+    // the system has Qt's translations; the program needs none of them.
+    const QString pasta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(pasta + QStringLiteral("/qtbase_pt_BR.qm")))
+        QSKIP("Qt's own translations are not installed here (Debian's qt6-translations-l10n)");
+    const auto cancelar = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    UsaIdioma(QString());
+    QCOMPARE(cancelar(), QStringLiteral("Cancelar"));
+    UsaIdioma(QStringLiteral("en"));
+    QCOMPARE(cancelar(), QStringLiteral("Cancel"));
 }
 
 void TesteIdioma::textoAntesDaAplicacao()
