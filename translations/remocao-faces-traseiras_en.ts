@@ -209,6 +209,18 @@
         <source>GRAUS</source>
         <translation>DEGREES</translation>
     </message>
+    <message>
+        <source>Começa o modo de exercício: --exercicio sozinho, com rodadas aleatórias; --exercicio=ARQUIVO, com o conjunto de exercícios do professor.</source>
+        <translation>Starts the exercise mode: --exercicio alone, with random rounds; --exercicio=FILE, with the teacher&apos;s exercise set.</translation>
+    </message>
+    <message>
+        <source>Acrescenta cada resposta do modo de exercício a este arquivo CSV.</source>
+        <translation>Appends each answer of the exercise mode to this CSV file.</translation>
+    </message>
+    <message>
+        <source>ARQUIVO</source>
+        <translation>FILE</translation>
+    </message>
 </context>
 <context>
     <name>FacesCubo</name>
@@ -644,6 +656,10 @@ show with the answer.</translation>
         <translation>%1: %2 (--help lists the options).</translation>
     </message>
     <message>
+        <source>falta o valor de %1</source>
+        <translation>missing value for %1</translation>
+    </message>
+    <message>
         <source>Ensina a remoção de faces traseiras: um cubo de seis cores visto de uma câmera fixa
 e de um observador que você põe em X, Y e Z, sempre olhando para o centro do cubo.
 Para a face escolhida, o produto escalar da normal com a visada, da face até o
@@ -653,6 +669,9 @@ Para começar uma aula num estado dado, por exemplo:
   remocao-faces-traseiras --observador=-30,15,25 --face=verde --angulo=30
 &quot;Copiar estado&quot; (Ctrl+Shift+C, e no menu das vistas) copia a linha de comando
 do que a janela mostra.
+
+No modo de exercício (Ctrl+E) o aluno prevê cada veredito antes de vê-lo:
+  remocao-faces-traseiras --exercicio=conjunto.txt --registro=respostas.csv
 
 Aceita também as opções do Qt, como -platform, -style e -reverse.
 
@@ -669,15 +688,14 @@ To start a lesson in a given state, for example:
 &quot;Copy state&quot; (Ctrl+Shift+C, and in the views&apos; menu) copies the command line
 of what the window shows.
 
+In the exercise mode (Ctrl+E) the student predicts each verdict before seeing it:
+  remocao-faces-traseiras --exercicio=set.txt --registro=answers.csv
+
 Also takes Qt&apos;s options, such as -platform, -style and -reverse.
 
 Exit status: 0 when the window is closed, and after --help and --version;
 1 without a graphical display; 2 with an unknown option or argument, or an
 invalid value.</translation>
-    </message>
-    <message>
-        <source>falta o valor de %1</source>
-        <translation>missing value for %1</translation>
     </message>
 </context>
 </TS>
