@@ -12,8 +12,9 @@
 #       a git work tree: untracked, they change nothing and go unnamed; once
 #       added to git, one of them is an error that names it.
 #
-# Each case works on a copy of the project's files. Exit status: 0 passed,
-# 1 failed, 77 skipped (the git case without git).
+# Each case works on a small project of its own, made of this one's licence
+# data, two of its files and the script. Exit status: 0 passed, 1 failed,
+# 77 skipped (the git case without git).
 set -euo pipefail
 
 python=$1 fonte=$2 caso=$3
@@ -28,14 +29,13 @@ trabalho=$(mktemp -d)
 trap 'rm -rf "$trabalho"' EXIT
 copia=$trabalho/projeto
 mkdir "$copia"
-# The project's files: git's where the source is a git work tree, the tree
-# without .git and build folders where it was exported.
-if git -C "$fonte" rev-parse --show-toplevel >/dev/null 2>&1; then
-    git -C "$fonte" ls-files -z | tar -C "$fonte" --null -T - -cf - | tar -x -C "$copia"
-else
-    tar -C "$fonte" --exclude=.git --exclude=__pycache__ --exclude-tag-all=CMakeCache.txt -cf - . |
-        tar -x -C "$copia"
-fi
+# The project: its licence data and the script, a file with its own SPDX
+# lines and one that .reuse/dep5 covers; whatever else lies in the source tree
+# is left behind, so that its state cannot change the outcome.
+for arquivo in .gitignore .reuse/dep5 LICENSES scripts/licencas.py CMakeLists.txt README.md; do
+    mkdir -p "$copia/$(dirname "$arquivo")"
+    cp -R "$fonte/$arquivo" "$copia/$arquivo"
+done
 
 # copyright <name>: makes the copyright file from the copy, into
 # $trabalho/<name>, its messages into $trabalho/<name>.err; the status is
