@@ -19,11 +19,15 @@ CMakeCache.txt).
 The copyright file is made from the project's files only: those git tracks
 (git ls-files) inside a git work tree, the exported tree's (as above) where
 there is no git. Untracked files (an editor's note, a log) never reach it,
-so they cannot make the build fail. reuse reads a copy holding just those
-files. The file is in Debian's machine-readable format (DEP-5): a header
-taken from .reuse/dep5's, one Files paragraph for each distinct pair of
-copyright holders and licence ("Files: *" for the most common pair), and one
-License paragraph for each licence used.
+so they cannot make the build fail. An exported tree cannot tell its own
+files from ones put there later, so there a file without licence data is
+left out of the copyright file, named in a warning, and left for the lint to
+judge; in a git work tree a tracked file without them is an error. reuse
+reads a copy holding just those files. The file is in Debian's
+machine-readable format (DEP-5): a header taken from .reuse/dep5's, one
+Files paragraph for each distinct pair of copyright holders and licence
+("Files: *" for the most common pair), and one License paragraph for each
+licence used.
 
 With a depfile, the build's dependencies are written to it: every project
 file, and what says which files the project has (git's index, or each folder
@@ -120,10 +124,11 @@ def pastas_e_arquivos_sem_ignorados(raiz):
 
 
 def arquivos_do_projeto():
-    """The project's files, relative to the root, and the paths whose change
-    can change that list: in a git work tree, the files git tracks (that are
-    there) and git's index; elsewhere, the tree's files without what
-    .gitignore names and without build folders, and each folder of it."""
+    """The project's files, relative to the root, the paths whose change can
+    change that list, and whether git tracks the files: in a git work tree,
+    the files git tracks (that are there) and git's index; elsewhere, the
+    tree's files without what .gitignore names and without build folders,
+    and each folder of it."""
     if e_arvore_git(RAIZ):
         saida = subprocess.run(["git", "-C", str(RAIZ), "ls-files", "-z"],
                                capture_output=True, check=True).stdout
@@ -132,9 +137,9 @@ def arquivos_do_projeto():
         indice = subprocess.run(["git", "-C", str(RAIZ), "rev-parse", "--path-format=absolute",
                                  "--git-path", "index"],
                                 capture_output=True, text=True, check=True).stdout.strip()
-        return arquivos, [Path(indice)]
+        return arquivos, [Path(indice)], True
     pastas, arquivos = pastas_e_arquivos_sem_ignorados(RAIZ)
-    return arquivos, [RAIZ / p for p in pastas]
+    return arquivos, [RAIZ / p for p in pastas], False
 
 
 def copia_arquivos(arquivos, destino):
@@ -163,8 +168,9 @@ def roda_reuse(argumentos, capturar):
 
 
 def arquivos_spdx(documento):
-    """Each file of reuse's SPDX document: (path, licences, copyright lines)."""
-    arquivos = []
+    """Each file of reuse's SPDX document: (path, licences, copyright lines)
+    for those with both, and the paths of those without."""
+    arquivos, sem_dados = [], []
     for bloco in re.split(r"\n\s*\n", documento):
         nome = re.search(r"^FileName: \./(.*)$", bloco, re.M)
         if not nome:
@@ -179,11 +185,10 @@ def arquivos_spdx(documento):
                     titulares.append(linha)
         licencas = [l for l in licencas if l not in ("NONE", "NOASSERTION")]
         if not licencas or not titulares:
-            falha(f"{nome.group(1)} has no licence or no copyright (reuse lint says more)")
+            sem_dados.append(nome.group(1))
+            continue
         arquivos.append((nome.group(1), licencas, titulares))
-    if not arquivos:
-        falha("reuse's SPDX document names no file")
-    return arquivos
+    return arquivos, sem_dados
 
 
 def expressao_dep5(licencas):
@@ -252,8 +257,9 @@ def cabecalho_dep5():
             if not linha.startswith("#") and not linha.startswith("Format:")]
 
 
-def copyright_debian(arquivos):
-    """The copyright file's text, from reuse's reading of just these files."""
+def copyright_debian(arquivos, rastreados):
+    """The copyright file's text, from reuse's reading of just these files;
+    rastreados: whether git tracks them (see above for files without data)."""
     if shutil.which("reuse") is None:
         falha("reuse is not installed (Debian package reuse)")
     with tempfile.TemporaryDirectory() as temporaria:
@@ -263,8 +269,16 @@ def copyright_debian(arquivos):
                                    capture_output=True, text=True)
     if resultado.returncode != 0:
         falha(f"reuse spdx failed:\n{resultado.stderr}")
+    com_dados, sem_dados = arquivos_spdx(resultado.stdout)
+    if sem_dados and rastreados:
+        falha(f"{', '.join(sorted(sem_dados))}: no licence or no copyright (reuse lint says more)")
+    if sem_dados:
+        print("licencas.py: warning: left out of the copyright file, without licence data "
+              f"(the test licencas_reuse judges them): {', '.join(sorted(sem_dados))}", file=sys.stderr)
+    if not com_dados:
+        falha("reuse's SPDX document names no file with licence data")
     grupos = {}
-    for caminho, licencas, titulares in arquivos_spdx(resultado.stdout):
+    for caminho, licencas, titulares in com_dados:
         chave = (tuple(sorted(set(titulares))), expressao_dep5(licencas))
         grupos.setdefault(chave, []).append(caminho)
     contagem = Counter({chave: len(caminhos) for chave, caminhos in grupos.items()})
@@ -318,14 +332,14 @@ def principal(argumentos):
         return roda_reuse(["lint"], capturar=False).returncode
     if argumentos[:1] == ["copyright"] and len(argumentos) in (2, 3):
         saida = Path(argumentos[1]).resolve()
-        arquivos, listas = arquivos_do_projeto()
+        arquivos, listas, rastreados = arquivos_do_projeto()
         marca = impressao(arquivos)
         registro = saida.with_name(saida.name + ".entradas")
         if (saida.exists() and registro.exists()
                 and registro.read_text(encoding="utf-8").strip() == marca):
             saida.touch()  # nothing it is made from changed
         else:
-            saida.write_text(copyright_debian(arquivos), encoding="utf-8")
+            saida.write_text(copyright_debian(arquivos, rastreados), encoding="utf-8")
             registro.write_text(marca + "\n", encoding="utf-8")
         if len(argumentos) == 3:
             escreve_depfile(Path(argumentos[2]), saida,
