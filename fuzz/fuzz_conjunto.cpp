@@ -55,7 +55,7 @@ bool SemRodada(const std::variant<TConjunto, QString>& lido)
     const QString* mensagem = std::get_if<QString>(&lido);
     return mensagem
         && (*mensagem == kNome + QStringLiteral(": o arquivo está vazio: nenhuma rodada")
-            || *mensagem == kNome + QStringLiteral(": nenhuma rodada: o arquivo só tem comentários e linhas em branco"));
+            || *mensagem == kNome + QStringLiteral(": nenhuma rodada: o arquivo só tem linhas em branco e texto depois de #"));
 }
 
 bool MesmaRodada(const TRodada& a, const TRodada& b)
