@@ -25,11 +25,12 @@ PACOTES_PACOTE=(dpkg-dev file scdoc reuse python3)
 PACOTES_TELA=(xvfb xauth)
 # What the tests need on top: the virtual X server, the desktop-file and
 # AppStream validators, man to render the manual page, lintian for the
-# package, for the package's clean-machine check debootstrap, and the xcb
-# headers of the window photographer (tools/confere-janela; the OpenGL
+# package, for the package's clean-machine check debootstrap, git for the
+# copyright file's test in a work tree (an exported tree has no git), and the
+# xcb headers of the window photographer (tools/confere-janela; the OpenGL
 # headers bring them already, named here for the tools that need them).
 PACOTES_TESTES=("${PACOTES_TELA[@]}" desktop-file-utils appstream man-db "${PACOTES_PACOTE[@]}" lintian debootstrap
-    libxcb1-dev)
+    git libxcb1-dev)
 # What the benchmark needs on top: callgrind, to count a frame's instructions,
 # and its header, which the benchmark's programs are built with. test.sh builds
 # them too and runs the benchmark's smoke run.
