@@ -39,6 +39,16 @@ def espera(condicao, limite, o_que):
         time.sleep(0.05)
 
 
+def descendentes(objeto):
+    """Every object below objeto on the accessibility bus, depth first."""
+    todos = []
+    for filho in objeto:
+        if filho is not None:
+            todos.append(filho)
+            todos.extend(descendentes(filho))
+    return todos
+
+
 def processos():
     """(pid, parent, process group) of every process, from /proc."""
     lista = []

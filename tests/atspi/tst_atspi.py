@@ -35,7 +35,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pilha import Pilha, espera  # noqa: E402
+from pilha import Pilha, descendentes, espera  # noqa: E402
 
 VISIVEL = "A face é visível!"
 INVISIVEL = "A face é invisível!"
@@ -139,15 +139,7 @@ class Cliente:
             return
         confere(quadro.name == "Remoção de Faces Traseiras", f"the window is named {quadro.name!r}")
 
-        todos = []
-
-        def percorre(objeto):
-            for filho in objeto:
-                if filho is not None:
-                    todos.append(filho)
-                    percorre(filho)
-
-        percorre(quadro)
+        todos = descendentes(quadro)
         semNome = [f"{o.getRoleName()} in {o.parent.name!r}" for o in todos if not o.name.strip()]
         confere(not semNome, f"objects without a name: {semNome}")
         desconhecidos = [o.name for o in todos if o.getRole() == pyatspi.ROLE_UNKNOWN]

@@ -16,7 +16,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pilha import Pilha  # noqa: E402
+from pilha import Pilha, descendentes  # noqa: E402
 
 VISIVEL = "A face é visível!"
 INVISIVEL = "A face é invisível!"
@@ -78,15 +78,7 @@ def tenta_ler(pyatspi, pid):
             quadro = next((f for f in app if f is not None and f.getRole() == pyatspi.ROLE_FRAME), None)
     if quadro is None:
         return None
-    todos = []
-
-    def percorre(objeto):
-        for filho in objeto:
-            if filho is not None:
-                todos.append(filho)
-                percorre(filho)
-
-    percorre(quadro)
+    todos = descendentes(quadro)
 
     def valor(nome):
         campo = next(o for o in todos if o.getRole() == pyatspi.ROLE_SPIN_BUTTON and o.name == nome)

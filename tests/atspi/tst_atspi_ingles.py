@@ -17,7 +17,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pilha import Pilha  # noqa: E402
+from pilha import Pilha, descendentes  # noqa: E402
 
 LIMITE = 10  # seconds to wait for anything the program does
 NOMES = {  # role → the English names the window must hold, one object each
@@ -96,15 +96,7 @@ def roda(pilha, programa, anuncio_do_qt):
     if not quadro:
         return
     confere(quadro.name == "Back-Face Removal", f"the window is named {quadro.name!r}")
-    todos = []
-
-    def percorre(objeto):
-        for filho in objeto:
-            if filho is not None:
-                todos.append(filho)
-                percorre(filho)
-
-    percorre(quadro)
+    todos = descendentes(quadro)
     semNome = [f"{o.getRoleName()} in {o.parent.name!r}" for o in todos if not o.name.strip()]
     confere(not semNome, f"objects without a name: {semNome}")
     achados = {}

@@ -42,7 +42,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pilha import Pilha, processos, vivo  # noqa: E402
+from pilha import Pilha, descendentes, processos, vivo  # noqa: E402
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 VISIVEL = "A face é visível!"
@@ -316,15 +316,7 @@ class Ouvinte:
             return None
 
         quadro = self.espera(janela, "the program's window on the accessibility bus")
-        todos = []
-
-        def percorre(objeto):
-            for filho in objeto:
-                if filho is not None:
-                    todos.append(filho)
-                    percorre(filho)
-
-        percorre(quadro)
+        todos = descendentes(quadro)
 
         def acha(papel, nome):
             achados = [o for o in todos if o.getRole() == papel and o.name == nome]
