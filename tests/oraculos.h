@@ -18,10 +18,10 @@
 
 namespace oraculo {
 
-// A field's text as a 32-bit whole number: an optional ASCII sign, then ASCII
-// digits only; the digits, leading zeros aside, must give a value in the 32-bit
-// range. Anything else is no number (the field then reads 0).
-inline std::optional<std::int32_t> Inteiro(std::u16string_view texto)
+// A typed whole number within 64 bits: an optional ASCII sign, then ASCII
+// digits only; the digits, leading zeros aside, must give a value in the
+// 64-bit range. Anything else is no number.
+inline std::optional<std::int64_t> Inteiro64(std::u16string_view texto)
 {
     std::string ascii;
     for (const char16_t c : texto) {
@@ -38,15 +38,24 @@ inline std::optional<std::int32_t> Inteiro(std::u16string_view texto)
     if (resto.empty() || resto.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
     resto.remove_prefix(std::min(resto.find_first_not_of('0'), resto.size()));
-    if (resto.size() > 10)  // more digits than any 32-bit value has
+    if (resto.size() > 19)  // more digits than any 64-bit value has
         return std::nullopt;
-    std::int64_t magnitude = 0;
-    if (!resto.empty())
-        std::from_chars(resto.data(), resto.data() + resto.size(), magnitude);
-    const std::int64_t valor = negativo ? -magnitude : magnitude;
-    if (valor < INT32_MIN || valor > INT32_MAX)
+    std::uint64_t magnitude = 0;
+    if (!resto.empty() && std::from_chars(resto.data(), resto.data() + resto.size(), magnitude).ec != std::errc())
         return std::nullopt;
-    return static_cast<std::int32_t>(valor);
+    if (magnitude > (negativo ? std::uint64_t(INT64_MAX) + 1 : std::uint64_t(INT64_MAX)))
+        return std::nullopt;
+    return negativo ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+}
+
+// A field's text as a 32-bit whole number: the same reading, the value in the
+// 32-bit range. Anything else is no number (the field then reads 0).
+inline std::optional<std::int32_t> Inteiro(std::u16string_view texto)
+{
+    const std::optional<std::int64_t> valor = Inteiro64(texto);
+    if (!valor || *valor < INT32_MIN || *valor > INT32_MAX)
+        return std::nullopt;
+    return static_cast<std::int32_t>(*valor);
 }
 
 inline std::int32_t Valor(std::u16string_view texto)

@@ -154,29 +154,8 @@ QString Diferenca(const QStringList& antes, const QStringList& agora)
 std::optional<std::int64_t> ProdutoDigitado(const QString& texto)
 {
     const QString limpo = texto.trimmed();
-    QByteArray ascii;
-    for (const QChar c : limpo) {
-        if (c.unicode() > 0x7f)
-            return std::nullopt;
-        ascii += char(c.unicode());
-    }
-    std::string_view resto(ascii.constData(), std::size_t(ascii.size()));
-    bool negativo = false;
-    if (!resto.empty() && (resto.front() == '+' || resto.front() == '-')) {
-        negativo = resto.front() == '-';
-        resto.remove_prefix(1);
-    }
-    if (resto.empty() || resto.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    resto.remove_prefix(std::min(resto.find_first_not_of('0'), resto.size()));
-    if (resto.size() > 19)
-        return std::nullopt;
-    std::uint64_t magnitude = 0;
-    if (!resto.empty() && std::from_chars(resto.data(), resto.data() + resto.size(), magnitude).ec != std::errc())
-        return std::nullopt;
-    if (magnitude > (negativo ? std::uint64_t(INT64_MAX) + 1 : std::uint64_t(INT64_MAX)))
-        return std::nullopt;
-    return negativo ? std::int64_t(-magnitude) : std::int64_t(magnitude);
+    return oraculo::Inteiro64(
+        std::u16string_view(reinterpret_cast<const char16_t*>(limpo.utf16()), std::size_t(limpo.size())));
 }
 
 // The question a round asks in the status bar.
