@@ -13,6 +13,10 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <array>
 
 // The drawing surface inside a view: exists only where OpenGL does.
@@ -106,6 +110,19 @@ void TOGLView::PreparaAplicacao()
     // view shares: whether the display has OpenGL is known from it, without
     // loading the driver a second time.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#if defined(__GLIBC__)
+    // In a frame where another widget changes beside the views (a new verdict
+    // in the status bar, a typed digit), Qt copies the window's image, whole
+    // and then the part that changed (which spans the views), on its way to
+    // the screen: a megabyte or more each. Left to itself the C library gives
+    // such blocks back to the system when two of them are freed together, and
+    // the next frame maps them again page by page, which doubled the time
+    // from a new verdict to the screen. Blocks up to 32 MiB (a window's image
+    // on a 4K screen) now come from the heap, and up to 64 MiB of freed heap
+    // stays with the process for the next frame.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
 }
 
 bool TOGLView::OpenGLDisponivel()

@@ -76,7 +76,9 @@ public:
     // Has the views share one context that Qt makes at start-up, which also
     // tells whether the display has OpenGL; call before QApplication exists.
     // Only the views ask for FormatoPedido: the window's own composition
-    // needs no depth buffer.
+    // needs no depth buffer. It also keeps the large blocks each frame's
+    // composition allocates in the process, so that a frame whose widgets
+    // changed beside the views does not map them anew.
     static void PreparaAplicacao();
     // Whether this display can give the views an OpenGL context at all (asked once).
     static bool OpenGLDisponivel();
