@@ -174,6 +174,19 @@ int main(int argc, char* argv[])
             }
     }
 
+    // A frame in which a line of text changes beside the views, as every
+    // exercise key and every new verdict changes the status text, after
+    // 100 ms of idleness: our window against the baseline with text.
+    std::fprintf(stderr, "bancada: frames with a new text after 100 ms idle, %d runs of %d frames each, alternating\n",
+                 repeticoesQuadro, quadrosOciosos);
+    for (int r = 0; r < repeticoesQuadro && (mede("quadro") || mede("exercicio")); ++r)
+        for (const QString& p : {kBaseTexto, kPrograma}) {
+            const TExecucao e = executa(p, {QStringLiteral("quadro"), QString::number(quadrosOciosos),
+                                            QStringLiteral("100"), QStringLiteral("texto")});
+            amostras["texto100/" + p].push_back(Valor(e.figuras, "quadro_mediana_ms"));
+            amostras["texto100_p99/" + p].push_back(Valor(e.figuras, "quadro_p99_ms"));
+        }
+
     std::fprintf(stderr, "bancada: peak memory, %d runs of each, alternating\n", repeticoes);
     for (int r = 0; r < repeticoes && mede("memoria"); ++r)
         for (const QString& p : {kBase, kBaseTexto, kPrograma}) {
@@ -259,6 +272,9 @@ int main(int argc, char* argv[])
     const double ocioso30Base = mediana("ocioso30", kBase), ocioso30P99Base = mediana("ocioso30_p99", kBase);
     const double ocioso100Base = mediana("ocioso100", kBase), ocioso100P99Base = mediana("ocioso100_p99", kBase);
     const double ocioso30 = mediana("ocioso30", kPrograma), ocioso100 = mediana("ocioso100", kPrograma);
+    const double texto100 = mediana("texto100", kPrograma), texto100P99 = mediana("texto100_p99", kPrograma);
+    const double texto100Base = mediana("texto100", kBaseTexto);
+    const double texto100P99Base = mediana("texto100_p99", kBaseTexto);
     const TFiguras& l = latencia.figuras;
     const TFiguras& c = crescimento.figuras;
     const double vereditosErrados = Valor(l, "vereditos_errados") + Valor(c, "vereditos_errados") + vereditosArrasto
@@ -285,6 +301,8 @@ int main(int argc, char* argv[])
     linha("  its p99 (ms)", mediana("ocioso30_p99", kPrograma), ocioso30P99Base, "%.3f");
     linha("one frame after 100 ms idle (ms)", ocioso100, ocioso100Base, "%.3f");
     linha("  its p99 (ms)", mediana("ocioso100_p99", kPrograma), ocioso100P99Base, "%.3f");
+    linha("  with a new text, against the baseline's (ms)", texto100, texto100Base, "%.3f");
+    linha("  its p99 (ms)", texto100P99, texto100P99Base, "%.3f");
     linha("peak resident memory (KiB)", memoria, memoriaBase, "%.0f");
     linha("  against the baseline with one line of text", memoria, memoriaTexto, "%.0f");
     // Keystrokes against the baseline's frames at the same cadence.
@@ -307,13 +325,14 @@ int main(int argc, char* argv[])
     linha("  keystrokes at the same cadence, p99 (ms)", arrastoTeclaP99, arrastoPisoP99, "%.3f");
     linha("  drag against keystrokes, p50 (ms)", arrasto, arrastoTecla, "%.3f");
     linha("  drag against keystrokes, p99 (ms)", arrastoP99, arrastoTeclaP99, "%.3f");
-    // The exercise mode's keys against the baseline's frame after as much idleness.
-    linha("exercise: entering (Enter) p50 (ms)", Valor(ex, "exercicio_entrada_p50_ms"), ocioso100Base, "%.3f");
-    linha("exercise: entering (Enter) p99 (ms)", Valor(ex, "exercicio_entrada_p99_ms"), ocioso100P99Base, "%.3f");
-    linha("exercise: reveal (V, I, Enter) p50 (ms)", Valor(ex, "exercicio_revelacao_p50_ms"), ocioso100Base, "%.3f");
-    linha("exercise: reveal (V, I, Enter) p99 (ms)", Valor(ex, "exercicio_revelacao_p99_ms"), ocioso100P99Base, "%.3f");
-    linha("exercise: next round (N) p50 (ms)", Valor(ex, "exercicio_proxima_p50_ms"), ocioso100Base, "%.3f");
-    linha("exercise: next round (N) p99 (ms)", Valor(ex, "exercicio_proxima_p99_ms"), ocioso100P99Base, "%.3f");
+    // The exercise mode's keys, each of which changes the status text, against
+    // the baseline's frame with a new text after as much idleness.
+    linha("exercise: entering (Enter) p50 (ms)", Valor(ex, "exercicio_entrada_p50_ms"), texto100Base, "%.3f");
+    linha("exercise: entering (Enter) p99 (ms)", Valor(ex, "exercicio_entrada_p99_ms"), texto100P99Base, "%.3f");
+    linha("exercise: reveal (V, I, Enter) p50 (ms)", Valor(ex, "exercicio_revelacao_p50_ms"), texto100Base, "%.3f");
+    linha("exercise: reveal (V, I, Enter) p99 (ms)", Valor(ex, "exercicio_revelacao_p99_ms"), texto100P99Base, "%.3f");
+    linha("exercise: next round (N) p50 (ms)", Valor(ex, "exercicio_proxima_p50_ms"), texto100Base, "%.3f");
+    linha("exercise: next round (N) p99 (ms)", Valor(ex, "exercicio_proxima_p99_ms"), texto100P99Base, "%.3f");
     std::printf("%-44s %14.3f %14s\n", "teacher's set, 10000 lines: load p50 (ms)", Valor(cj, "conjunto_mediana_ms"), "-");
     std::printf("%-44s %14.3f %14s\n", "  its slowest load (ms)", Valor(cj, "conjunto_max_ms"), "-");
     std::printf("%-44s %14.3f %14s\n", "  the process's first load (ms)", Valor(cj, "conjunto_primeira_ms"), "-");
@@ -350,6 +369,10 @@ int main(int argc, char* argv[])
         {"idle100_frame_ms", j(ocioso100)},
         {"idle100_frame_ms_baseline", j(ocioso100Base)},
         {"idle100_frame_p99_ms_baseline", j(ocioso100P99Base)},
+        {"idle100_text_frame_ms", j(texto100)},
+        {"idle100_text_frame_p99_ms", j(texto100P99)},
+        {"idle100_text_frame_ms_baseline_text", j(texto100Base)},
+        {"idle100_text_frame_p99_ms_baseline_text", j(texto100P99Base)},
         {"latency_typing_p99_ratio", j(Razao(Valor(l, "latencia_digitacao_p99_ms"), ocioso30P99Base))},
         {"latency_arrow_p99_ratio", j(Razao(Valor(l, "latencia_seta_p99_ms"), ocioso100P99Base))},
         {"growth_changes", j(Valor(c, "seguidas_mudancas"))},

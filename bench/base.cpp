@@ -5,7 +5,8 @@
 // nothing else. No controls, no status bar, none of our code.
 //
 // Built a second time with BASE_COM_TEXTO, it also shows one line of text:
-// what any window that shows text pays for fonts, over the bare floor.
+// what any window that shows text pays for fonts, over the bare floor; and
+// what a frame in which that text changes costs, over a frame of the views.
 #include "medida.h"
 
 #include <QApplication>
@@ -100,8 +101,10 @@ int main(int argc, char* argv[])
     QObject::connect(cena, &QOpenGLWidget::frameSwapped, &medidor, [&] { medidor.QuadroTrocado(0); });
     QObject::connect(observador, &QOpenGLWidget::frameSwapped, &medidor, [&] { medidor.QuadroTrocado(1); });
 #ifdef BASE_COM_TEXTO
-    auto* texto = new QLabel(QStringLiteral("A face é visível!"), &janela);
-    texto->move(2, 394);
+    auto* texto = new QLabel(QString::fromUtf8(kTextoCurto), &janela);
+    // As wide as the window, as a status bar's text is: a longer text shows whole.
+    texto->setGeometry(2, 394, 608, texto->sizeHint().height());
+    medidor.MudaTextoCom([texto](const QString& novo) { texto->setText(novo); });
 #endif
     janela.show();
     if (!medidor.Comeca())

@@ -107,9 +107,16 @@ void TMedidor::QuandoOcioso(std::function<void()> depois)
     ociosos_.push_back(std::move(depois));
 }
 
+const char* const kTextoCurto = "A face é visível!";
+const char* const kTextoLongo = "Rodada 3 de 10: do observador em (-33, -24, -24), quanto vale N·V da Face Verde?";
+
 bool TMedidor::Comeca()
 {
     const QString modo = argumentos_.value(0);
+    if (modo == QLatin1String("quadro") && argumentos_.value(3) == QLatin1String("texto") && !mudaTexto_) {
+        std::fprintf(stderr, "this program has no line of text to change\n");
+        return false;
+    }
     if (modo == QLatin1String("partida")) {
         Partida();
     } else if (modo == QLatin1String("quadro")) {
@@ -154,6 +161,8 @@ void TMedidor::Quadros(int restantes, bool contando, std::vector<double>* tempos
         return;
     }
     const qint64 inicio = AgoraNs();
+    if (argumentos_.value(3) == QLatin1String("texto"))
+        mudaTexto_(QString::fromUtf8(restantes % 2 ? kTextoLongo : kTextoCurto));
     repinta_();
     AposAmbosQuadros(inicio, [this, restantes, contando, tempos](qint64 latencia) {
         if (contando)

@@ -7,12 +7,21 @@
 //
 //   partida            start: monotonic time when both views have swapped a
 //                      first frame, and when the event loop first goes idle
-//   quadro N [E]       N repaints of both views, each timed from the request
+//   quadro N [E] [texto]
+//                      N repaints of both views, each timed from the request
 //                      to both swaps, the next asked for at once or after E ms
-//                      of idleness; under callgrind, counts only those frames
+//                      of idleness; under callgrind, counts only those frames.
+//                      With texto, the program's line of text changes in the
+//                      same frame too, between a short text and a long one
+//                      (kTextoCurto, kTextoLongo), as a verdict or a question
+//                      comes: only for a program that gave MudaTextoCom
 //   memoria            peak resident memory after start and 100 frames
 //
 // A program may add modes of its own (our window adds the keystroke modes).
+//
+// The two texts a frame with texto alternates between: a verdict and a round's question.
+extern const char* const kTextoCurto;
+extern const char* const kTextoLongo;
 #pragma once
 
 #include <QObject>
@@ -42,6 +51,9 @@ class TMedidor : public QObject {
 public:
     // repinta: asks both views for a new frame.
     TMedidor(QStringList argumentos, std::function<void()> repinta);
+
+    // How the program changes its line of text (for quadro ... texto).
+    void MudaTextoCom(std::function<void(const QString&)> muda) { mudaTexto_ = std::move(muda); }
 
     // Called by the program on every frame its view 0 or 1 swaps.
     void QuadroTrocado(int vista);
@@ -73,6 +85,7 @@ private:
 
     QStringList argumentos_;
     std::function<void()> repinta_;
+    std::function<void(const QString&)> mudaTexto_;
     std::array<qint64, 2> trocas_{};
     std::array<qint64, 2> ultimaTroca_{};
     std::vector<TEspera> esperas_;

@@ -440,6 +440,7 @@ int main(int argc, char* argv[])
         controles.GL1->Invalidate();
         controles.GL2->Invalidate();
     });
+    medidor.MudaTextoCom([&](const QString& texto) { controles.StatusBar1->SetSimpleText(texto); });
     QObject::connect(controles.GL1, &TOGLView::QuadroMostrado, &medidor, [&] { medidor.QuadroTrocado(0); });
     QObject::connect(controles.GL2, &TOGLView::QuadroMostrado, &medidor, [&] { medidor.QuadroTrocado(1); });
     TTeclado teclado(janela, medidor);
