@@ -20,5 +20,8 @@ if ! grep -qx "REMOCAO_SUITE_SANITIZADA:PATH=$sanitizada" "$PASTA_BUILD/CMakeCac
     cmake -S . -B "$PASTA_BUILD" -DREMOCAO_SUITE_SANITIZADA="$sanitizada" > /dev/null
 fi
 
-em_tela_virtual \
-    ctest --test-dir "$PASTA_BUILD" --output-on-failure
+# The tests run side by side, as many at once as the machine has cores: each
+# that opens windows does so on an X server of its own (REMOCAO_TELA_POR_TESTE,
+# scripts/tela_do_teste.sh); the one around the run serves the rest.
+REMOCAO_TELA_POR_TESTE=1 em_tela_virtual \
+    ctest --test-dir "$PASTA_BUILD" --output-on-failure --parallel "$(nproc)"
