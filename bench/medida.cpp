@@ -114,7 +114,7 @@ bool TMedidor::Comeca()
 {
     const QString modo = argumentos_.value(0);
     if (modo == QLatin1String("quadro") && argumentos_.value(3) == QLatin1String("texto") && !mudaTexto_) {
-        std::fprintf(stderr, "this program has no line of text to change\n");
+        std::fprintf(stderr, "quadro ... texto: this program has no line of text to change\n");
         return false;
     }
     if (modo == QLatin1String("partida")) {

@@ -18,10 +18,6 @@
 //   memoria            peak resident memory after start and 100 frames
 //
 // A program may add modes of its own (our window adds the keystroke modes).
-//
-// The two texts a frame with texto alternates between: a verdict and a round's question.
-extern const char* const kTextoCurto;
-extern const char* const kTextoLongo;
 #pragma once
 
 #include <QObject>
@@ -32,6 +28,11 @@ extern const char* const kTextoLongo;
 #include <vector>
 
 class QWidget;
+
+// The two texts a frame of quadro ... texto alternates between: a verdict and
+// a round's question.
+extern const char* const kTextoCurto;
+extern const char* const kTextoLongo;
 
 // Monotonic clock in nanoseconds: the same clock in every process.
 qint64 AgoraNs();
