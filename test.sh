@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds, and runs the whole test suite headless
-# under a virtual X server (the same on a desktop and on CI): once as built
-# normally, once under the sanitizers, with the fuzzers' short runs.
+# Installs what is missing, builds, and runs the whole test suite headless,
+# each test that opens windows under a virtual X server of its own (the same
+# on a desktop and on CI): once as built normally, once under the sanitizers,
+# with the fuzzers' short runs.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/comum.sh
@@ -22,6 +23,7 @@ fi
 
 # The tests run side by side, as many at once as the machine has cores: each
 # that opens windows does so on an X server of its own (REMOCAO_TELA_POR_TESTE,
-# scripts/tela_do_teste.sh); the one around the run serves the rest.
-REMOCAO_TELA_POR_TESTE=1 em_tela_virtual \
+# scripts/tela_do_teste.sh). The rest need none, and get none: a test that
+# opened windows without its own server would fail here, not share one.
+env -u DISPLAY -u WAYLAND_DISPLAY REMOCAO_TELA_POR_TESTE=1 \
     ctest --test-dir "$PASTA_BUILD" --output-on-failure --parallel "$(nproc)"
