@@ -11,7 +11,7 @@
 // its own (the first call pays for what Qt sets up once); then the runs. Prints
 // "resultado <chave> <valor>" lines for the driver (bancada --apenas conjunto)
 // and fails if the set does not load whole.
-#include "ConjuntoExercicios.h"
+#include "ArquivoConjunto.h"
 #include "medida.h"
 
 #include <QCoreApplication>

@@ -29,7 +29,7 @@
 #include "ModoExercicio.h"
 #include "Remocao.h"
 
-#include "geometria.h"
+#include "Geometria.h"
 #include "medida.h"
 #include "oglview.h"
 

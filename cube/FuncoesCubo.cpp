@@ -3,37 +3,10 @@
 #include "FuncoesCubo.h"
 
 #include "FacesCubo.h"
-#include "geometria.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <cmath>
-
-namespace {
-
-// 1/pi to the 64-bit significand of the extended type.
-constexpr long double kUmSobrePi = 0.318309886183790671537767526745028724L;
-
-// arcsin of a ratio that rounding may have pushed just past -1 or 1.
-long double ArcoSenoLimitado(long double razao)
-{
-    if (razao < -1)
-        return std::asin(-1.0L);
-    if (razao > 1)
-        return std::asin(1.0L);
-    return std::asin(razao);
-}
-
-// Radians to whole degrees: times 180, then times 1/pi, then to the nearest
-// whole number with ties to even (the rounding mode the program runs with).
-std::int32_t EmGrausInteiros(long double radianos)
-{
-    const long double graus = (radianos * 180.0L) * kUmSobrePi;
-    return static_cast<std::int32_t>(std::lrint(graus));
-}
-
-}  // namespace
 
 void DesenhaCubo(long double cx, long double cy, long double cz,
                  long double sx, long double sy, long double sz)
@@ -73,31 +46,4 @@ void DesenhaCubo(long double cx, long double cy, long double cz,
     }
     if (contornos)
         glDisable(GL_POLYGON_OFFSET_FILL);
-}
-
-void CalculaAngulos(std::int32_t& AnguloY, std::int32_t& AnguloX,
-                    long double x1, long double y1, long double z1,
-                    long double x2, long double y2, long double z2)
-{
-    // The line of sight is kept as six-byte reals: every use below reads those.
-    const TVetor V = VetorEntrePontos(x1, y1, z1, x2, y2, z2);
-    const long double d = Distancia(x1, y1, z1, x2, y2, z2);
-    if (d == 0)
-        return;
-
-    const long double elevacao = ArcoSenoLimitado(V.Y / d);
-    // cos(elevacao) * d is the horizontal length of the line of sight, never
-    // negative. The extended-precision pi/2 lies just above the true one, so for
-    // a line of sight within rounding of the vertical the cosine of the clamped
-    // elevation comes out a hair below zero: taken as it is, it would turn the
-    // camera to the wrong side, and the correction below past 180 degrees.
-    const long double giro = ArcoSenoLimitado(V.X / (std::fabs(std::cos(elevacao)) * d));
-
-    AnguloY = EmGrausInteiros(giro);
-    AnguloX = EmGrausInteiros(elevacao);
-
-    // arcsin only gives the front half: a target towards +z lies behind a camera
-    // with no turn, so the turn goes to the other side of 180 degrees.
-    if (V.Z > 0)
-        AnguloY = V.X > 0 ? 180 - AnguloY : -180 - AnguloY;
 }

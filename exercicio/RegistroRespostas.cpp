@@ -4,15 +4,15 @@
 
 #include "ErroDoSistema.h"
 #include "FacesCubo.h"
-#include "leinteiro.h"
+#include "LinhaRegistro.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
 #include <cerrno>
-#include <cstdlib>
+#include <optional>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,31 +25,16 @@ struct TMensagem {
     Q_DECLARE_TR_FUNCTIONS(RegistroRespostas)
 };
 
-// A field of free text as CSV writes it: quoted, quotes doubled, when it holds
-// a comma, a quote or a line break. One that a spreadsheet would take for a
-// formula (Calc computes "=1+1.txt" on import even when it is quoted) gets an
-// apostrophe before it, and shows as the text it is.
-QString Campo(const QString& texto)
-{
-    const bool formula = !texto.isEmpty() && QStringView(u"=+-@\t\r").contains(texto[0]) && !TemFormaDeInteiro(texto);
-    const QString valor = formula ? u'\'' + texto : texto;
-    if (!valor.contains(u',') && !valor.contains(u'"') && !valor.contains(u'\n') && !valor.contains(u'\r'))
-        return valor;
-    QString citado = valor;
-    citado.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + citado + u'"';
-}
-
-// ISO 8601 to the second, with the offset from UTC always written out.
-QString Iso8601(const QDateTime& quando)
+// When the student answered, as the core writes it: the clock on the wall
+// and its offset from UTC.
+std::optional<TQuando> Quando(const QDateTime& quando)
 {
     if (!quando.isValid())
-        return {};
-    const int deslocamento = quando.offsetFromUtc();
-    const int minutos = std::abs(deslocamento) / 60;
-    return quando.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))
-        + (deslocamento < 0 ? u'-' : u'+')
-        + QStringLiteral("%1:%2").arg(minutos / 60, 2, 10, QLatin1Char('0')).arg(minutos % 60, 2, 10, QLatin1Char('0'));
+        return std::nullopt;
+    const QDate dia = quando.date();
+    const QTime hora = quando.time();
+    return TQuando{dia.year(), dia.month(), dia.day(), hora.hour(), hora.minute(), hora.second(),
+                   quando.offsetFromUtc()};
 }
 
 // Whether errno value erro from fsync only says that the file cannot be
@@ -63,29 +48,15 @@ bool NadaASincronizar(int erro)
 
 QByteArray TRegistroRespostas::Cabecalho()
 {
-    return QByteArrayLiteral("Quando,Arquivo,Linha,X,Y,Z,Face,Ângulo,Tipo,Resposta certa,Resposta do aluno,"
-                             "Resultado\n");
+    const std::string_view cabecalho = CabecalhoDoRegistro();
+    return QByteArray(cabecalho.data(), qsizetype(cabecalho.size()));
 }
 
 QByteArray TRegistroRespostas::LinhaCsv(const TLinhaRegistro& linha)
 {
-    const TRodada& r = linha.rodada;
-    const TResposta certa = RespostaCerta(r);
-    const QStringList campos{
-        Iso8601(linha.quando),
-        Campo(linha.arquivo),
-        linha.linhaDoArquivo > 0 ? QString::number(linha.linhaDoArquivo) : QString(),
-        QString::number(r.x),
-        QString::number(r.y),
-        QString::number(r.z),
-        Campo(QString::fromUtf8(kFacesCubo[r.face].nome)),
-        QString::number(linha.angulo),
-        NomeDoTipo(r.tipo),
-        RespostaComoTexto(r, certa),
-        Campo(linha.resposta),
-        linha.certa ? QStringLiteral("certa") : QStringLiteral("errada"),
-    };
-    return (campos.join(u',') + u'\n').toUtf8();
+    const std::string csv = LinhaDoRegistro({Quando(linha.quando), linha.arquivo.toStdString(), linha.linhaDoArquivo,
+                                             linha.rodada, linha.angulo, linha.resposta.toStdString(), linha.certa});
+    return QByteArray::fromStdString(csv);
 }
 
 TRegistroRespostas::~TRegistroRespostas()

@@ -14,17 +14,10 @@
 // what is wrong; the lines already written stay as they are, and the next
 // answer tries again. The file is the same in every language.
 //
-// The columns, as the header names them: Quando (ISO 8601 with the offset from
-// UTC, 2026-03-05T14:03:07-03:00), Arquivo and Linha (the set's file and line,
-// empty for random rounds), X, Y, Z, Face (its list entry), Ângulo (the scene
-// angle in force), Tipo (visível or produto), Resposta certa and Resposta do
-// aluno (V or I, or the dot product; the student's as typed), Resultado (certa
-// or errada). UTF-8, comma-separated, lines ending in LF; fields holding a
-// comma, a quote or a line break are quoted, quotes doubled (RFC 4180). Every
-// number is a whole number, so no decimal separator can be misread. A file
-// name or an answer that a spreadsheet would compute as a formula (starting
-// with =, +, -, @ and not a whole number) is written with an apostrophe first.
-// No byte order mark: LibreOffice Calc reads it as text of the first field.
+// Its lines (the header and an answer's, their columns, the CSV quoting and
+// the apostrophe before what a spreadsheet would compute) are the core's
+// (LinhaRegistro.h); here is the file, and the time of an answer, which the
+// core is handed.
 #pragma once
 
 #include "Rodadas.h"

@@ -6,8 +6,9 @@
 // faces back-face removal keeps are, unturned, those the verdict sees, and
 // nothing on the way is undefined (the sanitizers of this build watch that).
 #include "AnaliseFaces.h"
-#include "FuncoesCubo.h"
-#include "geometria.h"
+#include "FacesMantidas.h"
+#include "MiraDaCamera.h"
+#include "Geometria.h"
 
 #include "oraculos.h"
 

@@ -11,10 +11,10 @@
 // A message: names the file, and either a line, the first that does not read
 // alone, every line before it reading alone; or the file as a whole, which
 // then holds no round at all.
-#include "ConjuntoExercicios.h"
+#include "ArquivoConjunto.h"
 
 #include "FacesCubo.h"
-#include "geometria.h"
+#include "Geometria.h"
 #include "oraculos.h"
 
 #include <QByteArray>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The six-byte real: any extended value stored and widened back, held against
 // a rounding worked out with integer arithmetic on the bits of the value.
-#include "geometria.h"
-#include "real48.h"
+#include "Geometria.h"
+#include "Real48.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -4,15 +4,14 @@
 
 #include "FacesCubo.h"
 #include "NomeDaFace.h"
-#include "leinteiro.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
-#include <algorithm>
 
 namespace {
 
@@ -84,10 +83,23 @@ QString MotivoFace()
     return TTexto::tr("nenhuma face tem esse nome; as faces são %1").arg(Cores());
 }
 
-// A whole number as the fields read one, with blanks around it allowed.
-std::optional<std::int32_t> LeNumero(const QString& texto)
+// Why the core refused a value, in words.
+QString Motivo(const TRecusaAula& recusa)
 {
-    return LeInteiro32(QStringView(texto).trimmed());
+    switch (recusa.motivo) {
+    case TRecusaAula::TMotivo::Vazio:
+        return MotivoVazio();
+    case TRecusaAula::TMotivo::Contagem:
+        return MotivoContagem();
+    case TRecusaAula::TMotivo::Numero: {
+        // As the user wrote it: a byte order mark at its start too, which QString::fromUtf8 would drop.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return MotivoNumero(utf8.decode(QByteArrayView(recusa.numero.data(), qsizetype(recusa.numero.size()))));
+    }
+    case TRecusaAula::TMotivo::Face:
+        break;
+    }
+    return MotivoFace();
 }
 
 }  // namespace
@@ -116,46 +128,24 @@ void AdicionaOpcoesDeEstado(QCommandLineParser& leitor)
 bool LeOpcoesDeEstado(const QCommandLineParser& leitor, TEstadoInicial& estado, QString& erro)
 {
     TEstadoInicial lido;
-    const auto recusa = [&](const QString& opcao, const QString& valor, const QString& motivo) {
-        erro = ValorInvalido(opcao, valor, valor.trimmed().isEmpty() ? MotivoVazio() : motivo);
-        return false;
-    };
-    if (leitor.isSet(kObservador)) {
-        const QString valor = leitor.value(kObservador);
-        const QStringList partes = valor.split(u',');
-        if (valor.trimmed().isEmpty() || partes.size() != 3)
-            return recusa(kObservador, valor, MotivoContagem());
-        std::array<std::int32_t, 3> ponto{};
-        for (int i = 0; i < 3; ++i) {
-            if (partes[i].trimmed().isEmpty())
-                return recusa(kObservador, valor, MotivoContagem());
-            const auto numero = LeNumero(partes[i]);
-            if (!numero)
-                return recusa(kObservador, valor, MotivoNumero(partes[i].trimmed()));
-            ponto[i] = *numero;
+    for (const TOpcaoAula opcao : {TOpcaoAula::Observador, TOpcaoAula::Face, TOpcaoAula::Angulo}) {
+        const QString nome = QString::fromUtf8(NomeDaOpcao(opcao).data(), qsizetype(NomeDaOpcao(opcao).size()));
+        if (!leitor.isSet(nome))
+            continue;
+        const QString valor = leitor.value(nome);
+        if (const auto recusa = LeOpcaoDaAula(opcao, valor.toStdString(), NomesDasFacesDoPrograma(), lido)) {
+            erro = ValorInvalido(nome, valor, Motivo(*recusa));
+            return false;
         }
-        lido.observador = ponto;
-    }
-    if (leitor.isSet(kFace)) {
-        const QString valor = leitor.value(kFace);
-        const int face = FacePeloNome(valor);
-        if (!FaceValida(face))
-            return recusa(kFace, valor, MotivoFace());
-        lido.face = face;
-    }
-    if (leitor.isSet(kAngulo)) {
-        const QString valor = leitor.value(kAngulo);
-        const auto angulo = LeNumero(valor);
-        if (!angulo)
-            return recusa(kAngulo, valor, MotivoNumero(valor.trimmed()));
-        lido.angulo = *angulo;
     }
     if (leitor.isSet(kExercicio))
         lido.exercicio = leitor.value(kExercicio);
     if (leitor.isSet(kRegistro)) {
         const QString valor = leitor.value(kRegistro);
-        if (valor.isEmpty())
-            return recusa(kRegistro, valor, MotivoVazio());
+        if (valor.isEmpty()) {
+            erro = ValorInvalido(kRegistro, valor, MotivoVazio());
+            return false;
+        }
         lido.registro = valor;
     }
     estado = lido;
@@ -164,38 +154,12 @@ bool LeOpcoesDeEstado(const QCommandLineParser& leitor, TEstadoInicial& estado, 
 
 QString ComandoDoEstado(const QString& programa, const TEstadoInicial& estado)
 {
-    QStringList argumentos{programa};
-    if (estado.observador) {
-        const auto& [x, y, z] = *estado.observador;
-        argumentos << QStringLiteral("--%1=%2,%3,%4").arg(kObservador).arg(x).arg(y).arg(z);
-    }
-    if (estado.face && FaceValida(*estado.face)) {
-        // The colour alone names the face, in the fewest letters.
-        const QString cor = QString::fromUtf8(kFacesCubo[*estado.face].nome).section(u' ', 1).toLower();
-        argumentos << QStringLiteral("--%1=%2").arg(kFace, cor);
-    }
-    if (estado.angulo)
-        argumentos << QStringLiteral("--%1=%2").arg(kAngulo).arg(*estado.angulo);
-    for (QString& argumento : argumentos)
-        argumento = ArgumentoCitado(argumento);
-    return argumentos.join(u' ');
+    return QString::fromStdString(ComandoDoEstado(programa.toStdString(), static_cast<const TEstadoAula&>(estado)));
 }
 
 QString ArgumentoCitado(const QString& argumento)
 {
-    const auto seguro = [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
-            || QStringView(u"_@+=:,./-").contains(c);
-    };
-    if (!argumento.isEmpty() && std::all_of(argumento.begin(), argumento.end(), seguro))
-        return argumento;
-    QString citado = QStringLiteral("\"");
-    for (const QChar c : argumento) {
-        if (c == u'\\' || c == u'"' || c == u'$' || c == u'`')
-            citado += u'\\';
-        citado += c;
-    }
-    return citado + u'"';
+    return QString::fromStdString(ArgumentoCitado(argumento.toStdString()));
 }
 
 QString ProgramaParaOComando()

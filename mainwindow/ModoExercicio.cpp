@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModoExercicio.h"
 
-#include "ConjuntoExercicios.h"
+#include "AnaliseFaces.h"
+#include "ArquivoConjunto.h"
 #include "NomeDaFace.h"
-#include "TextosAnalise.h"
 #include "anuncio.h"
 #include "ui_Remocao.h"
 
@@ -347,7 +347,7 @@ void TModoExercicio::RespondeProduto()
 {
     if (!ativo_ || fase_ != TFase::Pergunta || rodadas_[atual_].tipo != TTipoPergunta::Produto)
         return;
-    if (!AvaliaResposta(rodadas_[atual_], resposta_->text())) {
+    if (!AvaliaResposta(rodadas_[atual_], resposta_->text().toStdString())) {
         // Not a whole number: refused, and the round goes on.
         QApplication::beep();
         const QString aviso = tr("N·V é um número inteiro: digite os algarismos, com o sinal se for negativo.");
@@ -363,7 +363,7 @@ void TModoExercicio::Responde(const QString& resposta)
 {
     const TRodada& r = rodadas_[atual_];
     const TResposta certa = RespostaCerta(r);
-    const bool acertou = AvaliaResposta(r, resposta).value_or(false);
+    const bool acertou = AvaliaResposta(r, resposta.toStdString()).value_or(false);
     ++respondidas_;
     certas_ += acertou;
     if (!acertou)
@@ -376,7 +376,8 @@ void TModoExercicio::Responde(const QString& resposta)
     capa_->hide();
 
     const QString conta = tr("N·V = %1 = %2")
-                              .arg(SomaTermoATermo(janela_.Normal(), janela_.Visada()), NumeroInteiro(certa.produto));
+                              .arg(QString::fromStdString(SomaTermoATermo(janela_.Normal(), janela_.Visada())),
+                                   QString::fromStdString(NumeroInteiro(certa.produto)));
     const QString face = certa.visivel ? tr("a face é visível") : tr("a face é invisível");
     const QString sinal = certa.visivel ? QStringLiteral("≥ 0") : QStringLiteral("< 0");
     QString resultado;

@@ -4,11 +4,12 @@
 
 #include "AnaliseFaces.h"
 #include "FacesCubo.h"
+#include "FacesMantidas.h"
 #include "FuncoesCubo.h"
 #include "GestosVistas.h"
+#include "MiraDaCamera.h"
 #include "ModoExercicio.h"
 #include "NomeDaFace.h"
-#include "TextosAnalise.h"
 #include "oglcamera.h"
 #include "ui_Remocao.h"
 
@@ -91,36 +92,46 @@ struct TCameraInicial {
 constexpr TCameraInicial kCamera1{{0, 20, 60}, {15, 0, 0}, 0.1, 100, 55};
 constexpr TCameraInicial kCameraObs{{20, 20, -20}, {35, -135, 0}, 1, 1000, 90};
 
+// A text the core wrote (numbers, and the signs between them).
+QString DoNucleo(const std::string& texto)
+{
+    return QString::fromStdString(texto);
+}
+
+// "(0, 0, 1)"
+QString Vetor(const std::array<std::string, 3>& componentes)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(DoNucleo(componentes[0]), DoNucleo(componentes[1]),
+                                              DoNucleo(componentes[2]));
+}
+
 // The numbers behind the verdict, for the status bar's tooltip: the normal,
 // the line of sight and their dot product worked out term by term.
-QString ContasDoVeredito(const TVetor& normal, const TVetor& visada, long double produto)
+QString DicaDasContas(const TVetor& normal, const TVetor& visada)
 {
+    const TContasDoVeredito contas = ContasDoVeredito(normal, visada);
     return TTexto::tr("Normal da face: %1\nVisada (da face ao observador): %2\nProduto escalar: %3 = %4 %5 0")
-        .arg(VetorEmTexto(normal), VetorEmTexto(visada), SomaTermoATermo(normal, visada), NumeroInteiro(produto),
-             produto >= 0 ? QStringLiteral("≥") : QStringLiteral("<"));
+        .arg(Vetor(contas.normal), Vetor(contas.visada), DoNucleo(SomaTermoATermo(normal, visada)),
+             DoNucleo(contas.produtoEmTexto), contas.visivel ? QStringLiteral("≥") : QStringLiteral("<"));
 }
 
 // Every face of the list as seen from the observer of the last analysis: its
 // dot product and verdict, the analysed face marked, and how many are seen.
-QString TodasAsFaces(const std::array<std::int32_t, 3>& observador, int analisada)
+QString DicaDeTodasAsFaces(const std::array<std::int32_t, 3>& observador, int analisada)
 {
     QString texto = TTexto::tr("Todas as faces, do observador em (%1, %2, %3):")
                         .arg(observador[0]).arg(observador[1]).arg(observador[2]);
-    int visiveis = 0;
+    const TTodasAsFaces todas = TodasAsFaces(observador[0], observador[1], observador[2]);
     for (int i = 0; i < kNumeroFaces; ++i) {
-        TVetor normal, visada;
-        AnalisaFace(i, observador[0], observador[1], observador[2], normal, visada);
-        const long double produto = ProdutoEscalar(normal, visada);
-        const bool visivel = FaceVisivel(produto);
-        visiveis += visivel;
+        const TFaceDoObservador& face = todas.faces[i];
         const QString linha = TTexto::tr("%1: %2 %3 0, %4")
-                                  .arg(NomeMostrado(i), NumeroInteiro(produto),
-                                       visivel ? QStringLiteral("≥") : QStringLiteral("<"),
-                                       visivel ? TTexto::tr("visível") : TTexto::tr("invisível"));
+                                  .arg(NomeMostrado(i), DoNucleo(face.produtoEmTexto),
+                                       face.visivel ? QStringLiteral("≥") : QStringLiteral("<"),
+                                       face.visivel ? TTexto::tr("visível") : TTexto::tr("invisível"));
         texto += u'\n' + (i == analisada ? QStringLiteral("▸ ") : QStringLiteral("    "))
                  + (i == analisada ? TTexto::tr("%1 (escolhida)").arg(linha) : linha);
     }
-    return texto + u'\n' + TTexto::tr("Visíveis: %1 de %2.").arg(visiveis).arg(kNumeroFaces);
+    return texto + u'\n' + TTexto::tr("Visíveis: %1 de %2.").arg(todas.visiveis).arg(kNumeroFaces);
 }
 
 TOGLCamera* CriaCamera(QObject* dona, const char* nome, const TCameraInicial& ajuste)
@@ -304,9 +315,9 @@ void TFormRemocao::SelecionaNormalFace()
     visivel_ = FaceVisivel(d);
     if (!retemVeredito_) {
         ui->StatusBar1->SetSimpleText(Veredito(visivel_));
-        QString dica = ContasDoVeredito(normal_, visada_, d);
+        QString dica = DicaDasContas(normal_, visada_);
         if (FaceValida(faceDaAnalise_))
-            dica += QStringLiteral("\n\n") + TodasAsFaces(observadorAnalisado_, faceDaAnalise_);
+            dica += QStringLiteral("\n\n") + DicaDeTodasAsFaces(observadorAnalisado_, faceDaAnalise_);
         ui->StatusBar1->setToolTip(dica);
     }
     AtualizaDicasDasVistas();
@@ -388,19 +399,17 @@ void TFormRemocao::SpinAnguloChange(QObject* /*Sender*/)
 
 void TFormRemocao::SpinXChange(QObject* /*Sender*/)
 {
-    CameraObs->Position.X = GLfloat(ui->SpinX->Value());
-    CameraObs->Position.Y = GLfloat(ui->SpinY->Value());
-    CameraObs->Position.Z = GLfloat(ui->SpinZ->Value());
-
-    // An observer at the cube's centre has no direction to look in: the
-    // camera then keeps the rotation it had.
-    std::int32_t anguloY = std::int32_t(CameraObs->Rotation.Y);
-    std::int32_t anguloX = -std::int32_t(CameraObs->Rotation.X);
-    CalculaAngulos(anguloY, anguloX, CameraObs->Position.X, CameraObs->Position.Y, CameraObs->Position.Z,
-                   0, 0, 0);
-    CameraObs->Rotation.X = GLfloat(-anguloX);
-    CameraObs->Rotation.Y = GLfloat(anguloY);
-    CameraObs->Rotation.Z = 0.0f;
+    // Aimed at the cube's centre with CalculaAngulos; at the centre itself
+    // the camera keeps the rotation it had (MiraDaCamera.h).
+    const TCameraObservador mira = MiraDoObservador(ui->SpinX->Value(), ui->SpinY->Value(), ui->SpinZ->Value(),
+                                                    {CameraObs->Rotation.X, CameraObs->Rotation.Y,
+                                                     CameraObs->Rotation.Z});
+    CameraObs->Position.X = mira.posicao[0];
+    CameraObs->Position.Y = mira.posicao[1];
+    CameraObs->Position.Z = mira.posicao[2];
+    CameraObs->Rotation.X = mira.rotacao[0];
+    CameraObs->Rotation.Y = mira.rotacao[1];
+    CameraObs->Rotation.Z = mira.rotacao[2];
 
     ui->GL1->Invalidate();
     ui->GL2->Invalidate();

@@ -21,7 +21,7 @@
 #pragma once
 
 #include "EstadoInicial.h"
-#include "geometria.h"
+#include "Geometria.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -19,7 +19,7 @@
 #include "ModoExercicio.h"
 #include "Remocao.h"
 
-#include "geometria.h"
+#include "Geometria.h"
 #include "oglview.h"
 
 #include <QApplication>

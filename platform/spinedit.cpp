@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spinedit.h"
 
-#include "leinteiro.h"
+#include "LeInteiro.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -201,7 +201,10 @@ TSpinEdit::TSpinEdit(QWidget* parent)
 
 int TSpinEdit::LeInteiro(const QString& texto)
 {
-    return LeInteiro32(texto).value_or(0);
+    // The core reads UTF-8: no character beyond ASCII is a digit or a sign
+    // there, nor in UTF-16, so the text reads the same.
+    const QByteArray utf8 = texto.toUtf8();
+    return LeInteiro32(std::string_view(utf8.constData(), std::size_t(utf8.size()))).value_or(0);
 }
 
 bool TSpinEdit::ValorLimitado(double valor, int& inteiro)

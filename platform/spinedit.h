@@ -46,7 +46,8 @@ public:
     QRect Seta(int sentido) const;
 
     // Reads text the way Value does: 0 for anything that is not a 32-bit whole
-    // number (LeInteiro32, leinteiro.h, which the files of the exercise mode share).
+    // number (LeInteiro32, the core's LeInteiro.h, which the files of the
+    // exercise mode and the command line share).
     static int LeInteiro(const QString& texto);
     // The whole number a screen reader's value stands for: rounded, clamped to
     // the 32-bit range; false for a value that is not a number.

@@ -9,7 +9,7 @@
 #include "ControlesRemocao.h"
 #include "Remocao.h"
 #include "apoio.h"
-#include "geometria.h"
+#include "Geometria.h"
 #include "oglview.h"
 
 #include <QLocale>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CalculaAngulos, without a window: the angles for known observer points, the
 // points it leaves alone, and that a camera turned by its angles looks at the target.
-#include "FuncoesCubo.h"
+#include "MiraDaCamera.h"
 
-#include "geometria.h"
+#include "Geometria.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -13,7 +13,7 @@
 #include "ControlesRemocao.h"
 #include "Remocao.h"
 
-#include "AnaliseFaces.h"
+#include "FacesMantidas.h"
 #include "ModoExercicio.h"
 #include "cena.h"
 #include "janela_teste.h"

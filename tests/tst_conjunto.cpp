@@ -4,7 +4,7 @@
 // round it stands for, each bad line with the message a teacher reads, the
 // file's own forms (byte order mark, CR LF, no final line break, the size
 // limit), and the file on disk (missing, a folder, unreadable, a device).
-#include "ConjuntoExercicios.h"
+#include "ArquivoConjunto.h"
 
 #include "processo_filho.h"
 
@@ -30,7 +30,7 @@ QString Lido(const std::variant<TConjunto, QString>& lido)
     for (const TRodada& r : std::get<TConjunto>(lido).rodadas)
         rodadas << QStringLiteral("%1: %2 %3 %4 %5 %6 %7")
                        .arg(r.linha).arg(r.x).arg(r.y).arg(r.z).arg(r.face)
-                       .arg(r.angulo ? QString::number(*r.angulo) : QStringLiteral("-"), NomeDoTipo(r.tipo));
+                       .arg(r.angulo ? QString::number(*r.angulo) : QStringLiteral("-"), QString::fromUtf8(NomeDoTipo(r.tipo)));
     return rodadas.join(QStringLiteral("; "));
 }
 

@@ -7,6 +7,7 @@
 // observer's camera sees of the turned cube, as the scene's own matrices put
 // it (tests/cena.h), and quarter turns exact.
 #include "AnaliseFaces.h"
+#include "FacesMantidas.h"
 
 #include "cena.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The six-byte real and the vector operations, without a window.
-#include "geometria.h"
+#include "Geometria.h"
 
 #include <QTest>
 

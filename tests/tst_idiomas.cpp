@@ -12,7 +12,7 @@
 #include "Remocao.h"
 
 #include "apoio.h"
-#include "geometria.h"
+#include "Geometria.h"
 #include "oglview.h"
 #include "oraculos.h"
 

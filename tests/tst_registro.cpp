@@ -7,7 +7,7 @@
 // must leave every line written before it whole on disk.
 #include "RegistroRespostas.h"
 
-#include "geometria.h"
+#include "Geometria.h"
 #include "processo_filho.h"
 
 #include <QTemporaryDir>

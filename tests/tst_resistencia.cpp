@@ -56,7 +56,7 @@
 #include "Remocao.h"
 #include "Rodadas.h"
 
-#include "AnaliseFaces.h"
+#include "FacesMantidas.h"
 #include "apoio.h"
 #include "linha_de_comando.h"
 #include "oglcamera.h"
@@ -1571,7 +1571,7 @@ QString TesteResistencia::ExercicioIncoerente(TMomento momento)
     const TRodada& r = modo_.rodadas[fim ? total - 1 : modo_.atual];
     const QString rodada = QStringLiteral("round %1 of %2, (%3, %4, %5) %6 %7")
                                .arg(modo_.atual + 1).arg(total).arg(r.x).arg(r.y).arg(r.z)
-                               .arg(kEntradas.value(r.face), NomeDoTipo(r.tipo));
+                               .arg(kEntradas.value(r.face), QString::fromUtf8(NomeDoTipo(r.tipo)));
     // The round in the fields, the list and the angle, none of them open to editing.
     if (j.SpinX->Text() != QString::number(r.x) || j.SpinY->Text() != QString::number(r.y)
         || j.SpinZ->Text() != QString::number(r.z) || j.ComboFace->ItemIndex() != r.face)

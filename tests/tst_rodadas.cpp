@@ -6,7 +6,7 @@
 #include "Rodadas.h"
 
 #include "FacesCubo.h"
-#include "geometria.h"
+#include "Geometria.h"
 #include "oraculos.h"
 
 #include <QTest>
@@ -34,7 +34,7 @@ QByteArray Mostra(const TRodada& r)
 {
     return QStringLiteral("(%1, %2, %3) %4 %5")
         .arg(r.x).arg(r.y).arg(r.z)
-        .arg(QString::fromUtf8(kFacesCubo[r.face].nome), NomeDoTipo(r.tipo))
+        .arg(QString::fromUtf8(kFacesCubo[r.face].nome), QString::fromUtf8(NomeDoTipo(r.tipo)))
         .toUtf8();
 }
 
@@ -103,8 +103,9 @@ void TesteRodadas::respostaCerta()
     QCOMPARE(certa.produto, produto);
     QCOMPARE(certa.visivel, oraculo::Visivel(face, x, y, z));
     QCOMPARE(certa.produto, oraculo::DistanciaAoPlano(face, x, y, z));
-    QCOMPARE(RespostaComoTexto(Rodada(x, y, z, face), certa), texto);
-    QCOMPARE(RespostaComoTexto(Rodada(x, y, z, face, TTipoPergunta::Produto), certa), QString::number(produto));
+    QCOMPARE(QString::fromStdString(RespostaComoTexto(Rodada(x, y, z, face), certa)), texto);
+    QCOMPARE(QString::fromStdString(RespostaComoTexto(Rodada(x, y, z, face, TTipoPergunta::Produto), certa)),
+             QString::number(produto));
 }
 
 void TesteRodadas::respostaSemFace()
@@ -163,7 +164,7 @@ void TesteRodadas::avaliaResposta()
     QFETCH(QString, resposta);
     QFETCH(int, julgada);
 
-    const std::optional<bool> juizo = AvaliaResposta(Rodada(x, 0, 0, face, tipo), resposta);
+    const std::optional<bool> juizo = AvaliaResposta(Rodada(x, 0, 0, face, tipo), resposta.toStdString());
     QCOMPARE(juizo.has_value(), julgada >= 0);
     if (juizo)
         QCOMPARE(*juizo, julgada == 1);

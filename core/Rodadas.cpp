@@ -4,8 +4,9 @@
 
 #include "AnaliseFaces.h"
 #include "FacesCubo.h"
-#include "geometria.h"
-#include "leinteiro.h"
+#include "Geometria.h"
+#include "LeInteiro.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,21 +23,21 @@ TResposta RespostaCerta(const TRodada& rodada)
     return {FaceVisivel(produto), static_cast<std::int64_t>(produto)};
 }
 
-QString NomeDoTipo(TTipoPergunta tipo)
+std::string_view NomeDoTipo(TTipoPergunta tipo)
 {
-    return tipo == TTipoPergunta::Produto ? QStringLiteral("produto") : QStringLiteral("visível");
+    return tipo == TTipoPergunta::Produto ? "produto" : "visível";
 }
 
-QString RespostaComoTexto(const TRodada& rodada, const TResposta& certa)
+std::string RespostaComoTexto(const TRodada& rodada, const TResposta& certa)
 {
     if (rodada.tipo == TTipoPergunta::Produto)
-        return QString::number(certa.produto);
-    return certa.visivel ? QStringLiteral("V") : QStringLiteral("I");
+        return std::to_string(certa.produto);
+    return certa.visivel ? "V" : "I";
 }
 
-std::optional<bool> AvaliaResposta(const TRodada& rodada, QStringView resposta)
+std::optional<bool> AvaliaResposta(const TRodada& rodada, std::string_view resposta)
 {
-    resposta = resposta.trimmed();
+    resposta = SemBrancosNasPontas(resposta);
     const TResposta certa = RespostaCerta(rodada);
     if (rodada.tipo == TTipoPergunta::Produto) {
         const auto produto = LeInteiroEntre(resposta, std::numeric_limits<std::int64_t>::min(),
@@ -45,9 +46,9 @@ std::optional<bool> AvaliaResposta(const TRodada& rodada, QStringView resposta)
             return std::nullopt;
         return *produto == certa.produto;
     }
-    if (resposta.compare(u"V", Qt::CaseInsensitive) == 0)
+    if (resposta == "V" || resposta == "v")
         return certa.visivel;
-    if (resposta.compare(u"I", Qt::CaseInsensitive) == 0)
+    if (resposta == "I" || resposta == "i")
         return !certa.visivel;
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "real48.h"
+#include "Real48.h"
 
 #include <cmath>
 

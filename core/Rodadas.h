@@ -3,19 +3,18 @@
 // Rodadas: a round of the exercise mode (an observer, a face, maybe a scene
 // angle, and what is asked), its right answer, and random rounds.
 //
-// The right answer is the window's own verdict: AnalisaFace, ProdutoEscalar
-// on six-byte reals and FaceVisivel, so it cannot disagree with what the
-// reveal shows. AvaliaResposta reads a student's answer (V or I; a whole
-// number) and judges it; RespostaComoTexto writes the right one as the
-// student would type it. Random rounds stand outside the cube and off every
-// face's plane (see RodadasAleatorias). Qt Core only; no window.
+// The right answer is the verdict's own: AnalisaFace, ProdutoEscalar on
+// six-byte reals and FaceVisivel, so it cannot disagree with what the reveal
+// shows. AvaliaResposta reads a student's answer (V or I; a whole number) and
+// judges it; RespostaComoTexto writes the right one as the student would type
+// it. Random rounds stand outside the cube and off every face's plane (see
+// RodadasAleatorias). Texts are UTF-8.
 #pragma once
-
-#include <QString>
-#include <QStringView>
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // "visível?" (answered V or I) and "N·V" (the dot product, a whole number).
@@ -43,18 +42,18 @@ struct TResposta {
 TResposta RespostaCerta(const TRodada& rodada);
 
 // The kind's word in a set's file and in the results file: "visível" or "produto".
-QString NomeDoTipo(TTipoPergunta tipo);
+std::string_view NomeDoTipo(TTipoPergunta tipo);
 
 // The right answer as the student would type it: "V" or "I"; the product in
 // decimal digits ("-35").
-QString RespostaComoTexto(const TRodada& rodada, const TResposta& certa);
+std::string RespostaComoTexto(const TRodada& rodada, const TResposta& certa);
 
 // Whether the student's answer to the round is right; nothing when it is not
 // an answer of the round's kind at all (the round then goes on). For
 // "visível?", V or I in either case; for "N·V", a whole number read as the
 // fields read one (an optional sign and digits 0-9, no spaces), in 64 bits.
 // Blanks around the answer do not count.
-std::optional<bool> AvaliaResposta(const TRodada& rodada, QStringView resposta);
+std::optional<bool> AvaliaResposta(const TRodada& rodada, std::string_view resposta);
 
 // How far random rounds go from the cube's centre on each axis.
 inline constexpr std::int32_t kLimiteAleatorio = 60;
@@ -66,8 +65,8 @@ inline constexpr std::int32_t kLimiteAleatorio = 60;
 // counts as seen edge-on, a verdict no picture can show; so the dot product of
 // every face is nonzero. And at least one coordinate lies beyond -10 ... 10:
 // never inside the cube, where no face is visible. The same seed gives the same
-// rounds on every machine and release (the drawing is done here, on the
-// standard's fully specified Mersenne Twister).
+// rounds on every machine, release and target (the drawing is done here, on
+// the standard's fully specified Mersenne Twister).
 std::vector<TRodada> RodadasAleatorias(int quantas, std::uint32_t semente);
 
 // Whether an observer may be a random round's: the rule above.

@@ -7,18 +7,20 @@
 // and normal tip the sight triangle is drawn with, and how the cube draws it.
 // The analysis, the cube, the triangle, the face list and the status bar's
 // tip all read this table; reordering or renaming a face is a change of its
-// row. Plain C++, no Qt.
+// row. Standard C++ alone.
 //
-// A face's name is Portuguese, the program's own language; the window shows
-// it translated (context "FacesCubo"), and the files and the command line read
-// it in Portuguese and in every translation (NomeDaFace.h).
+// A face's name is Portuguese, the program's own language; a front end shows
+// it translated (the desktop through Qt's translations, context "FacesCubo",
+// which is why the names carry Qt's marking for them), and files, command
+// lines and links read it in Portuguese and in every translation
+// (NomesDasFaces.h).
 #pragma once
 
 #include <array>
 #include <string_view>
 
-// Marks a text for the translations, as Qt's macro of the same name does,
-// here where Qt is not included.
+// Marks a text for the translations, as Qt's macro of the same name does, so
+// that Qt's lupdate finds the names here; Qt is never included in the core.
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
 #endif

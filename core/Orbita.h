@@ -11,6 +11,13 @@
 // rounded to whole numbers that a 32-bit field holds: where a turn would carry
 // a far observer past the 32-bit range, it comes in along its line to the
 // centre until it fits. An observer at the centre has no line: it stays.
+//
+// The arithmetic is long double with the platform's own sqrt, atan2, hypot,
+// sin, cos and pow (80-bit on x86-64; on WebAssembly a 128-bit type whose
+// functions compute in double). Every point handed back is rounded to whole
+// numbers, so those last bits change a point only where a coordinate falls
+// within about 1e-13 of a half; the core's tests compare a table of drags
+// and wheel turns between x86-64 and WebAssembly.
 #pragma once
 
 #include <cstdint>

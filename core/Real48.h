@@ -8,6 +8,15 @@
 // 40-bit significand with halfway cases away from zero; magnitudes that round
 // below 2^-128 become 0. An infinity, a NaN or a magnitude of 2^127 or more
 // cannot be stored and throws Real48Overflow. Reading widens exactly.
+//
+// The store itself is exact on any long double of 64 bits of significand or
+// more (frexp, ldexp and floor only): the x87's 80-bit type of x86-64, and the
+// 128-bit type of WebAssembly and other targets alike. What can differ between
+// them is the value handed in, when it comes from arithmetic: on the x87 every
+// intermediate is rounded to 64 bits first. The core's own arithmetic that
+// stores into six-byte reals rounds its intermediates as the x87 does
+// wherever long double is wider (Estendido, Geometria.h), so the same bytes
+// are stored everywhere.
 #pragma once
 
 #include <array>

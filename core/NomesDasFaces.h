@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// NomesDasFaces: a face as people write its name, on a command line, in a
+// teacher's file or in a link: its list entry ("Face Verde") or its colour
+// alone ("verde"), in any case, with or without accents ("Face Cinza",
+// "cinza", "FACE AMARELA"), with any blanks around and between the words
+// (TextoDobrado.h), in Portuguese or in any other language a front end
+// speaks ("Green Face", "green"), whatever language it speaks now, so that
+// a name reads the same face everywhere.
+//
+// The Portuguese names are the face table's (FacesCubo.h). The other
+// languages' come in as data from the front end, six entries a language in
+// the table's order (the desktop passes its translations' entries); the core
+// reads no translation files. A language's colours are the words of its
+// entries that not all six share, so any language's colours read too.
+#pragma once
+
+#include "FacesCubo.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A language's six list entries, in the face table's order; an entry the
+// language lacks is empty.
+using TNomesDeUmIdioma = std::array<std::string, kNumeroFaces>;
+
+// The words of each entry that not all six share, single-spaced:
+// "Face Verde" gives "verde" among the Portuguese entries. Words are what the
+// entries' spaces (U+0020) separate.
+TNomesDeUmIdioma SoAsCores(const TNomesDeUmIdioma& entradas);
+
+class TNomesDasFaces {
+public:
+    // The Portuguese names, and the entries of each other language given.
+    explicit TNomesDasFaces(const std::vector<TNomesDeUmIdioma>& outrosIdiomas = {});
+
+    // The face's row in the face table, or -1 when the text names none.
+    int Face(std::string_view nome) const;
+
+private:
+    // Every way a face may be named, folded, face by face.
+    std::array<std::vector<std::string>, kNumeroFaces> nomes_;
+};
