@@ -23,17 +23,18 @@
 // same on x86-64 and WebAssembly, bit for bit.
 //
 // Against the 80-bit arithmetic this replaces (exp and log for the length,
-// the arcsine and cosine of the x87): the same angles for every observer the
-// program's tests name and, checked, for every whole-number observer within
-// 200 of the centre and for millions drawn at random (tests/nucleo); it can
-// differ only for an angle within about 1e-13 degrees of a half degree (none
-// is known), and for a line of sight within about 1e-8 of the vertical (an
-// observer some 10^8 or more above or below the cube, beyond the observer
-// view's far plane, which then shows nothing): the ratio then rounds to 1,
-// the camera looks straight down or up, and its turn is a quarter towards
-// the line of sight's x side, where the 80-bit arithmetic gave a quarter for
-// part of that band (the same tiny-horizontal effect, within about 1.4e-9 of
-// the vertical) and the turn of the horizontal part beyond it.
+// then the x87's arcsine and cosine), checked when it was replaced: the same
+// angles for every whole-number observer within 200 of the centre (64
+// million), for 10 million drawn at random (whole, and in single precision
+// as the window hands them) and for every row the tests hold. It can differ
+// only for an angle within about 1e-13 degrees of a half degree (none was
+// found), and for a line of sight within about 1e-7 of the vertical: an
+// observer some 10^7 units or more straight above or below the cube, beyond
+// the observer view's far plane, which then shows nothing. There the 80-bit
+// turn was noise (a cosine of an elevation within rounding of 90 degrees,
+// 89 where the line of sight says 90); here it is the line of sight's own,
+// or, where the elevation's ratio rounds to 1 (within about 1e-8 of the
+// vertical), a quarter towards its x side.
 #pragma once
 
 #include <array>

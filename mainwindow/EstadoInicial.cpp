@@ -127,17 +127,21 @@ void AdicionaOpcoesDeEstado(QCommandLineParser& leitor)
 
 bool LeOpcoesDeEstado(const QCommandLineParser& leitor, TEstadoInicial& estado, QString& erro)
 {
-    TEstadoInicial lido;
+    TEstadoAula aula;
     for (const TOpcaoAula opcao : {TOpcaoAula::Observador, TOpcaoAula::Face, TOpcaoAula::Angulo}) {
-        const QString nome = QString::fromUtf8(NomeDaOpcao(opcao).data(), qsizetype(NomeDaOpcao(opcao).size()));
+        const QString nome = QString::fromUtf8(NomeDaOpcao(opcao));
         if (!leitor.isSet(nome))
             continue;
         const QString valor = leitor.value(nome);
-        if (const auto recusa = LeOpcaoDaAula(opcao, valor.toStdString(), NomesDasFacesDoPrograma(), lido)) {
+        if (const auto recusa = LeOpcaoDaAula(opcao, valor.toStdString(), NomesDasFacesDoPrograma(), aula)) {
             erro = ValorInvalido(nome, valor, Motivo(*recusa));
             return false;
         }
     }
+    TEstadoInicial lido;
+    lido.observador = aula.observador;
+    lido.face = aula.face;
+    lido.angulo = aula.angulo;
     if (leitor.isSet(kExercicio))
         lido.exercicio = leitor.value(kExercicio);
     if (leitor.isSet(kRegistro)) {
@@ -154,7 +158,7 @@ bool LeOpcoesDeEstado(const QCommandLineParser& leitor, TEstadoInicial& estado, 
 
 QString ComandoDoEstado(const QString& programa, const TEstadoInicial& estado)
 {
-    return QString::fromStdString(ComandoDoEstado(programa.toStdString(), static_cast<const TEstadoAula&>(estado)));
+    return QString::fromStdString(ComandoDoEstado(programa.toStdString(), estado.Aula()));
 }
 
 QString ArgumentoCitado(const QString& argumento)

@@ -30,11 +30,16 @@
 class QCommandLineParser;
 
 // The state the options ask for; what is not given stays as the window
-// starts: the lesson's (the observer, the face, the angle), and the exercise's files.
-struct TEstadoInicial : TEstadoAula {
+// starts: the lesson's (the observer, the face, the angle, as the core's
+// TEstadoAula holds them), and the exercise's files.
+struct TEstadoInicial {
+    std::optional<std::array<std::int32_t, 3>> observador;
+    std::optional<int> face;  // the face's row in the face table
+    std::optional<std::int32_t> angulo;
     std::optional<QString> exercicio = std::nullopt;  // the set's file; empty for random rounds
     std::optional<QString> registro = std::nullopt;   // the results file
 
+    TEstadoAula Aula() const { return {observador, face, angulo}; }
     bool operator==(const TEstadoInicial&) const = default;
 };
 

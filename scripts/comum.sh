@@ -28,9 +28,11 @@ PACOTES_TELA=(xvfb xauth)
 # package, for the package's clean-machine check debootstrap, git for the
 # copyright file's test in a work tree (an exported tree has no git), and the
 # xcb headers of the window photographer (tools/confere-janela; the OpenGL
-# headers bring them already, named here for the tools that need them).
+# headers bring them already, named here for the tools that need them), and
+# emscripten, which builds the core for WebAssembly (its node runs the core's
+# tests there, against the native build's answers: the test nucleo_node).
 PACOTES_TESTES=("${PACOTES_TELA[@]}" desktop-file-utils appstream man-db "${PACOTES_PACOTE[@]}" lintian debootstrap
-    git libxcb1-dev)
+    git libxcb1-dev emscripten)
 # What the benchmark needs on top: callgrind, to count a frame's instructions,
 # and its header, which the benchmark's programs are built with. test.sh builds
 # them too and runs the benchmark's smoke run.

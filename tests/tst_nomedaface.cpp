@@ -2,16 +2,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A face named as people write it: the list's entry or its colour alone, any
 // case, accents optional, in Portuguese or in English (the program's
-// translation) alike; anything else names no face.
+// translation) alike; anything else names no face. And the core's folding of
+// names, which has no Unicode tables of Qt's, held to Qt's own (the program's
+// folding of old): every code point it covers, alone and in texts drawn at
+// random.
 #include "NomeDaFace.h"
 
+#include "TabelaDobra.h"
+#include "TextoDobrado.h"
+
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <vector>
+
+namespace {
+
+// How the program folded names with Qt: compatibility decomposition, the
+// non-spacing marks dropped, case folded, blanks simplified.
+QString DobradoPeloQt(const QString& texto)
+{
+    const QString decomposto = texto.normalized(QString::NormalizationForm_KD);
+    QString semAcentos;
+    for (const QChar c : decomposto)
+        if (c.category() != QChar::Mark_NonSpacing)
+            semAcentos += c;
+    return semAcentos.toCaseFolded().simplified();
+}
+
+QString DobradoPeloNucleo(const QString& texto)
+{
+    return QString::fromStdString(TextoDobrado(texto.toStdString()));
+}
+
+QString Codigo(char32_t c)
+{
+    return QString::fromUcs4(&c, 1);
+}
+
+}  // namespace
 
 class TesteNomeDaFace : public QObject {
     Q_OBJECT
 private slots:
     void nome_data();
     void nome();
+    void dobraComoOQt();
 };
 
 void TesteNomeDaFace::nome_data()
@@ -48,6 +84,46 @@ void TesteNomeDaFace::nome()
     QFETCH(QString, texto);
     QFETCH(int, face);
     QCOMPARE(FacePeloNome(texto), face);
+}
+
+void TesteNomeDaFace::dobraComoOQt()
+{
+    // Every code point the core folds, every non-spacing mark of the basic
+    // plane and every blank, each between two letters.
+    std::vector<char32_t> cobertos;
+    for (const auto& bloco : tabela_dobra::kBlocos)
+        for (char32_t c = bloco[0]; c <= bloco[1]; ++c)
+            if ((c < 0xD800 || c > 0xDFFF) && c != 0xFEFF)
+                cobertos.push_back(c);
+    for (const auto& faixa : tabela_dobra::kMarcas)
+        for (char32_t c = faixa[0]; c <= faixa[1]; ++c)
+            cobertos.push_back(c);
+    for (const auto& faixa : tabela_dobra::kBrancos)
+        for (char32_t c = faixa[0]; c <= faixa[1]; ++c)
+            cobertos.push_back(c);
+    int diferentes = 0;
+    for (const char32_t c : cobertos) {
+        const QString texto = u'A' + Codigo(c) + u'b';
+        if (DobradoPeloNucleo(texto) != DobradoPeloQt(texto) && ++diferentes <= 10)
+            qWarning("U+%04X: the core folds it to \"%s\", Qt to \"%s\"", unsigned(c),
+                     qUtf8Printable(DobradoPeloNucleo(texto)), qUtf8Printable(DobradoPeloQt(texto)));
+    }
+    QCOMPARE(diferentes, 0);
+    QVERIFY(cobertos.size() > 10000);
+
+    // Texts of them drawn at random: marks after letters, runs of blanks,
+    // at the ends too.
+    QRandomGenerator gerador(20260501);
+    for (int i = 0; i < 20000; ++i) {
+        QString texto;
+        const int tamanho = int(gerador.bounded(1, 12));
+        for (int k = 0; k < tamanho; ++k)
+            texto += Codigo(cobertos[std::size_t(gerador.bounded(int(cobertos.size())))]);
+        if (DobradoPeloNucleo(texto) != DobradoPeloQt(texto) && ++diferentes <= 10)
+            qWarning("\"%s\": the core folds it to \"%s\", Qt to \"%s\"", qUtf8Printable(texto),
+                     qUtf8Printable(DobradoPeloNucleo(texto)), qUtf8Printable(DobradoPeloQt(texto)));
+    }
+    QCOMPARE(diferentes, 0);
 }
 
 QTEST_GUILESS_MAIN(TesteNomeDaFace)

@@ -1,0 +1,297 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exercise mode's core, the same on every target: the right answer and
+// the judging of a student's, random rounds for a seed, a teacher's set read
+// to its rounds or to its one error as data (what, which line, which field,
+// the field as written), and the results file's CSV lines. Answers are
+// worked out by hand or held against tests/oraculos.h.
+#include "ConjuntoExercicios.h"
+#include "FacesCubo.h"
+#include "Geometria.h"
+#include "LinhaRegistro.h"
+#include "Rodadas.h"
+
+#include "oraculos.h"
+#include "tabela.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+TRodada Rodada(std::int32_t x, std::int32_t y, std::int32_t z, int face, TTipoPergunta tipo = TTipoPergunta::Visivel)
+{
+    TRodada r{};
+    r.x = x;
+    r.y = y;
+    r.z = z;
+    r.face = face;
+    r.tipo = tipo;
+    return r;
+}
+
+std::string Escrita(const TRodada& r)
+{
+    return std::to_string(r.linha) + ": " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.z)
+        + " " + std::to_string(r.face) + " " + (r.angulo ? std::to_string(*r.angulo) : std::string("-")) + " "
+        + std::string(NomeDoTipo(r.tipo));
+}
+
+void Respostas(TTabela& t)
+{
+    const auto V = TTipoPergunta::Visivel;
+    const auto P = TTipoPergunta::Produto;
+    struct TLinha {
+        const char* nome;
+        TTipoPergunta tipo;
+        std::int32_t x;
+        const char* resposta;
+        int julgada;  // 1 right, 0 wrong, -1 not an answer of the kind
+    };
+    // Face Vermelha (x = 10) from x = 30 is visible, product 20; from x = 0 not, product -10.
+    const TLinha linhas[] = {
+        {"V, visible", V, 30, "V", 1},
+        {"v in small letters", V, 30, "v", 1},
+        {"I, visible", V, 30, "I", 0},
+        {"i, invisible", V, 0, "i", 1},
+        {"blanks around, a tab and a no-break space", V, 30, " V\t\xC2\xA0", 1},
+        {"V with a combining accent is no answer", V, 30, "V\xCC\x81", -1},
+        {"a fullwidth V is no answer", V, 30, "\xEF\xBC\xB6", -1},
+        {"both letters", V, 30, "VI", -1},
+        {"nothing", V, 30, "", -1},
+        {"a number to a yes-or-no question", V, 30, "20", -1},
+        {"the product", P, 30, "20", 1},
+        {"with a plus sign and zeros", P, 30, "+0020", 1},
+        {"blanks around the number", P, 30, "\xE3\x80\x80" "20 ", 1},
+        {"the wrong sign", P, 30, "-20", 0},
+        {"minus zero is zero", P, 10, "-0", 1},
+        {"a decimal point", P, 30, "20.0", -1},
+        {"a blank inside", P, 30, "2 0", -1},
+        {"digits of another script", P, 30, "\xD9\xA2\xD9\xA0", -1},
+        {"beyond 32 bits, right", P, -2147483647 - 1, "-2147483658", 1},
+        {"the 64-bit end still reads", P, 30, "-9223372036854775808", 0},
+        {"beyond 64 bits", P, 30, "9223372036854775808", -1},
+    };
+    for (const TLinha& l : linhas) {
+        const std::optional<bool> juizo = AvaliaResposta(Rodada(l.x, 0, 0, 3, l.tipo), l.resposta);
+        const int julgada = juizo ? int(*juizo) : -1;
+        t.Igual(std::string("an answer judged: ") + l.nome, julgada, l.julgada);
+        t.Resposta("an answer judged", l.nome, std::to_string(julgada));
+    }
+    for (int face = 0; face < kNumeroFaces; ++face) {
+        const TResposta certa = RespostaCerta(Rodada(-30, 15, 25, face));
+        t.Igual("the right answer: face " + std::to_string(face), certa.produto,
+                oraculo::DistanciaAoPlano(face, -30, 15, 25));
+        t.Igual("as typed: face " + std::to_string(face), RespostaComoTexto(Rodada(-30, 15, 25, face), certa),
+                std::string(oraculo::Visivel(face, -30, 15, 25) ? "V" : "I"));
+        t.Igual("as typed, a product: face " + std::to_string(face),
+                RespostaComoTexto(Rodada(-30, 15, 25, face, P), certa), std::to_string(certa.produto));
+    }
+    bool recusada = false;
+    try {
+        RespostaCerta(Rodada(0, 0, 30, kNumeroFaces));
+    } catch (const std::out_of_range&) {
+        recusada = true;
+    }
+    t.Confere("a round without a face of the table has no right answer", recusada);
+}
+
+void Aleatorias(TTabela& t)
+{
+    // The first rounds of seed 2026, as drawn when the mode was written.
+    const std::vector<TRodada> fixas = RodadasAleatorias(3, 2026);
+    const char* const esperadas[] = {"0: -39 -52 -20 0 - produto", "0: -42 54 -20 0 - produto",
+                                     "0: 53 -38 -32 4 - visível"};
+    for (std::size_t i = 0; i < 3; ++i)
+        t.Igual("seed 2026, round " + std::to_string(i + 1), Escrita(fixas[i]), std::string(esperadas[i]));
+    t.ComecaVarredura("random rounds", 100);
+    for (std::uint32_t semente = 0; semente < 200; ++semente) {
+        for (const TRodada& r : RodadasAleatorias(10, semente * 2654435761u)) {
+            t.Confere("a random round's observer: " + Escrita(r), ObservadorAleatorioValido(r.x, r.y, r.z));
+            t.Confere("no random round in a plane: " + Escrita(r), RespostaCerta(r).produto != 0);
+            t.RespostaDaVarredura(std::to_string(semente), Escrita(r));
+        }
+    }
+    t.TerminaVarredura();
+}
+
+std::string Lido(const std::variant<std::vector<TRodada>, TErroConjunto>& lido)
+{
+    if (const auto* rodadas = std::get_if<std::vector<TRodada>>(&lido)) {
+        std::string texto;
+        for (const TRodada& r : *rodadas)
+            texto += (texto.empty() ? "" : "; ") + Escrita(r);
+        return texto;
+    }
+    const TErroConjunto& e = std::get<TErroConjunto>(lido);
+    static const char* const kTipos[] = {
+        "Grande", "Vazio", "SemRodadas", "Utf16", "NaoUtf8", "CamposDeMenos", "CoordenadaNaoInteira",
+        "CoordenadaGrande", "FaltaCor", "FaceDesconhecida", "CamposDemais", "NemAnguloNemTipo", "AnguloNaoInteiro",
+        "AnguloGrande", "TipoDesconhecido", "AnguloDepoisDoTipo", "TipoNaoEOUltimo"};
+    std::string texto = std::string(kTipos[int(e.tipo)]) + " line " + std::to_string(e.linha);
+    if (e.eixo >= 0)
+        texto += " axis " + std::to_string(e.eixo);
+    if (!e.campo.empty())
+        texto += " \"" + e.campo + "\"";
+    if (e.quantos > 0)
+        texto += " fields " + std::to_string(e.quantos);
+    if (e.tamanho > 0)
+        texto += " bytes " + std::to_string(e.tamanho);
+    return texto;
+}
+
+void Conjuntos(TTabela& t)
+{
+    const TNomesDasFaces nomes({{"Yellow Face", "Blue Face", "Green Face", "Red Face", "Pink Face", "Grey Face"}});
+    struct TLinha {
+        const char* nome;
+        std::string_view bytes;
+        const char* lido;
+    };
+    const TLinha linhas[] = {
+        // Good rounds, after a comment and a blank line.
+        {"a colour alone", "# r\n\n10 20 30 verde\n", "3: 10 20 30 2 - visível"},
+        {"the list's entry, in capitals", "1 2 3 FACE VERMELHA", "1: 1 2 3 3 - visível"},
+        {"accents added", "1 2 3 Fáce Amarêla", "1: 1 2 3 0 - visível"},
+        {"an English colour", "1 2 3 GREEN produto", "1: 1 2 3 2 - produto"},
+        {"angle and kind", "1 2 3 Face Rosa 90 produto", "1: 1 2 3 4 90 produto"},
+        {"the kind without its accent", "1 2 3 rosa 5 VISIVEL", "1: 1 2 3 4 5 visível"},
+        {"signs and zeros", "+5 -0 007 verde +010", "1: 5 0 7 2 10 visível"},
+        {"the ends of the 32-bit range", "-2147483648 2147483647 0 azul -2147483648 produto",
+         "1: -2147483648 2147483647 0 1 -2147483648 produto"},
+        {"a comment right after a field", "1 2 3 verde#x", "1: 1 2 3 2 - visível"},
+        {"tabs, a no-break space and CR LF", "1\t2\xC2\xA0" "3  Face\t\tVerde 30\tproduto\r\n4 5 6 azul\r\n",
+         "1: 1 2 3 2 30 produto; 2: 4 5 6 1 - visível"},
+        {"a byte order mark opening the file and a later line", "\xEF\xBB\xBF" "1 2 3 verde\n\xEF\xBB\xBF" "4 5 6 azul",
+         "1: 1 2 3 2 - visível; 2: 4 5 6 1 - visível"},
+        // One error each, on line 2 after a good round.
+        {"too few fields", "1 2 3 verde\n1 2 3\n", "CamposDeMenos line 2 fields 3"},
+        {"'Face' without a colour", "1 2 3 verde\n1 2 3 Face\n", "FaltaCor line 2 \"Face\""},
+        {"an unknown colour", "1 2 3 verde\n1 2 3 laranja\n", "FaceDesconhecida line 2 \"laranja\""},
+        {"'Face' and an unknown colour", "1 2 3 verde\n1 2 3 Face  Laranja 30\n",
+         "FaceDesconhecida line 2 \"Face Laranja\""},
+        {"a decimal comma", "1 2 3 verde\n1 2,5 3 verde\n", "CoordenadaNaoInteira line 2 axis 1 \"2,5\""},
+        {"a sign alone", "1 2 3 verde\n1 2 - verde\n", "CoordenadaNaoInteira line 2 axis 2 \"-\""},
+        {"digits of another script", "1 2 3 verde\n\xD9\xA1 2 3 verde\n",
+         "CoordenadaNaoInteira line 2 axis 0 \"\xD9\xA1\""},
+        {"one past the largest", "1 2 3 verde\n2147483648 0 0 verde\n",
+         "CoordenadaGrande line 2 axis 0 \"2147483648\""},
+        {"an angle the field cannot hold", "1 2 3 verde\n1 2 3 verde 2147483648\n",
+         "AnguloGrande line 2 \"2147483648\""},
+        {"an angle with a fraction", "1 2 3 verde\n1 2 3 verde 22.5\n", "NemAnguloNemTipo line 2 \"22.5\""},
+        {"a word where the angle goes", "1 2 3 verde\n1 2 3 verde trinta produto\n",
+         "AnguloNaoInteiro line 2 \"trinta\""},
+        {"an unknown kind after the angle", "1 2 3 verde\n1 2 3 verde 30 visto\n", "TipoDesconhecido line 2 \"visto\""},
+        {"the kind before the angle", "1 2 3 verde\n1 2 3 verde produto 30\n", "AnguloDepoisDoTipo line 2"},
+        {"two kinds", "1 2 3 verde\n1 2 3 verde visível produto\n", "TipoNaoEOUltimo line 2 \"produto\""},
+        {"too many fields", "1 2 3 verde\n1 2 3 Face Verde 30 produto extra\n", "CamposDemais line 2 \"extra\""},
+        {"a control character, as written", "1 2 3 verde\n1 2 3 ver\x01" "de\n",
+         "FaceDesconhecida line 2 \"ver\x01" "de\""},
+        {"a second byte order mark is a character", "1 2 3 verde\n\xEF\xBB\xBF\xEF\xBB\xBF" "4 5 6 azul\n",
+         "CoordenadaNaoInteira line 2 axis 0 \"\xEF\xBB\xBF" "4\""},
+        {"Latin-1", "1 2 3 verde\n1 2 3 verde vis\xEDvel\n", "NaoUtf8 line 2"},
+        {"Latin-1 in a comment", "1 2 3 verde\n1 2 3 verde # f\xE1" "cil\n", "NaoUtf8 line 2"},
+        {"a surrogate", "1 2 3 verde\n\xED\xA0\x80\n", "NaoUtf8 line 2"},
+        {"CR alone ends no line", "1 2 3 verde\n1 2 3 verde\r4 5 6 azul\n", "CamposDemais line 2 \"6\""},
+        // The file as a whole.
+        {"UTF-16", std::string_view("\xFF\xFE" "1\0 \0", 6), "Utf16 line 1"},
+        {"empty", "", "Vazio line 0"},
+        {"comments and blank lines only", "# c\n\n  \t\n", "SemRodadas line 0"},
+        {"a byte order mark alone", "\xEF\xBB\xBF", "SemRodadas line 0"},
+    };
+    for (const TLinha& l : linhas) {
+        const std::string lido = Lido(LeConjuntoExercicios(l.bytes, nomes));
+        t.Igual(std::string("a teacher's set: ") + l.nome, lido, std::string(l.lido));
+        t.Resposta("a teacher's set", l.nome, lido);
+    }
+    // 1 MiB is the limit: exactly that reads, a byte more does not.
+    std::string mebibyte = "1 2 3 verde\n" + std::string(std::size_t(kTamanhoMaximoConjunto) - 13, '#') + "\n";
+    t.Igual("a teacher's set: exactly 1 MiB", Lido(LeConjuntoExercicios(mebibyte, nomes)),
+            std::string("1: 1 2 3 2 - visível"));
+    t.Igual("a teacher's set: 1 MiB and a byte", Lido(LeConjuntoExercicios(mebibyte + "\n", nomes)),
+            std::string("Grande line 0 bytes 1048577"));
+    std::string longa;
+    for (int i = 0; i < 999; ++i)
+        longa += "1 2 3 verde\n";
+    t.Igual("a teacher's set: the first bad line after many", Lido(LeConjuntoExercicios(longa + "1 2 3 4 5 6 7\n", nomes)),
+            std::string("FaceDesconhecida line 1000 \"4\""));
+}
+
+void Registro(TTabela& t)
+{
+    struct TLinhaQuando {
+        const char* nome;
+        TQuando quando;
+        const char* iso;
+    };
+    const TLinhaQuando quandos[] = {
+        {"three hours west", {2026, 3, 5, 14, 3, 7, -3 * 3600}, "2026-03-05T14:03:07-03:00"},
+        {"UTC", {2026, 12, 31, 23, 59, 59, 0}, "2026-12-31T23:59:59+00:00"},
+        {"half an hour east", {2026, 1, 2, 3, 4, 5, 5 * 3600 + 1800}, "2026-01-02T03:04:05+05:30"},
+        {"seconds of an offset dropped", {999, 1, 1, 0, 0, 0, -59}, "0999-01-01T00:00:00-00:00"},
+    };
+    for (const TLinhaQuando& l : quandos) {
+        t.Igual(std::string("ISO 8601: ") + l.nome, Iso8601(l.quando), std::string(l.iso));
+        t.Resposta("ISO 8601", l.nome, Iso8601(l.quando));
+    }
+    struct TLinhaCampo {
+        const char* nome;
+        const char* texto;
+        const char* campo;
+    };
+    const TLinhaCampo campos[] = {
+        {"plain", "aula.txt", "aula.txt"},
+        {"a comma", "a,b.txt", "\"a,b.txt\""},
+        {"quotes doubled", "o \"cubo\".txt", "\"o \"\"cubo\"\".txt\""},
+        {"a line break", "a\nb", "\"a\nb\""},
+        {"a formula", "=1+1.txt", "'=1+1.txt"},
+        {"a formula with a comma", "@SUM(A1,A2)", "\"'@SUM(A1,A2)\""},
+        {"a negative number is no formula", "-19", "-19"},
+        {"a plus and digits is no formula", "+007", "+007"},
+        {"a minus and letters is", "-x", "'-x"},
+        {"a tab first", "\tx", "'\tx"},
+        {"accents as they are", "Ângulo", "Ângulo"},
+    };
+    for (const TLinhaCampo& l : campos) {
+        t.Igual(std::string("a CSV field: ") + l.nome, CampoCsv(l.texto), std::string(l.campo));
+        t.Resposta("a CSV field", l.nome, CampoCsv(l.texto));
+    }
+    t.Igual("the header", std::string(CabecalhoDoRegistro()),
+            std::string("Quando,Arquivo,Linha,X,Y,Z,Face,Ângulo,Tipo,Resposta certa,Resposta do aluno,Resultado\n"));
+    TRespostaRegistrada produto{TQuando{2026, 3, 5, 14, 3, 7, -3 * 3600}, "aula.txt", 21, {}, 30, "-19", false};
+    produto.rodada = Rodada(-30, 15, 25, 2, TTipoPergunta::Produto);
+    TRespostaRegistrada visivel{TQuando{2026, 3, 5, 14, 3, 31, -3 * 3600}, "aula.txt", 23, {}, 90, "I", true};
+    visivel.rodada = Rodada(-30, 15, 25, 3);
+    TRespostaRegistrada aleatoria{TQuando{2026, 3, 5, 14, 5, 2, -3 * 3600}, "", 0, {}, -15, "3", true};
+    aleatoria.rodada = Rodada(-13, -24, 18, 2, TTipoPergunta::Produto);
+    TRespostaRegistrada semHora{std::nullopt, "=1+1.txt", 2, {}, 0, "+007", false};
+    semHora.rodada = Rodada(-2147483647 - 1, 0, 0, 3, TTipoPergunta::Produto);
+    const std::pair<const char*, const TRespostaRegistrada*> respostas[] = {
+        {"a product, wrong", &produto}, {"visible, right", &visivel}, {"a random round", &aleatoria},
+        {"no time, a formula's name, beyond 32 bits", &semHora}};
+    const char* const esperadas[] = {
+        "2026-03-05T14:03:07-03:00,aula.txt,21,-30,15,25,Face Verde,30,produto,20,-19,errada\n",
+        "2026-03-05T14:03:31-03:00,aula.txt,23,-30,15,25,Face Vermelha,90,visível,I,I,certa\n",
+        "2026-03-05T14:05:02-03:00,,,-13,-24,18,Face Verde,-15,produto,3,3,certa\n",
+        ",'=1+1.txt,2,-2147483648,0,0,Face Vermelha,0,produto,-2147483658,+007,errada\n",
+    };
+    for (std::size_t i = 0; i < std::size(respostas); ++i) {
+        const std::string linha = LinhaDoRegistro(*respostas[i].second);
+        t.Igual(std::string("an answer's line: ") + respostas[i].first, linha, std::string(esperadas[i]));
+        t.Resposta("an answer's line", respostas[i].first, linha);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ConfiguraPontoFlutuante();
+    TTabela t("nucleo_exercicio", argc, argv);
+    Respostas(t);
+    Aleatorias(t);
+    Conjuntos(t);
+    Registro(t);
+    return t.Fim();
+}
