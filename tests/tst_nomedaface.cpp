@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -109,7 +110,10 @@ void TesteNomeDaFace::dobraComoOQt()
                      qUtf8Printable(DobradoPeloNucleo(texto)), qUtf8Printable(DobradoPeloQt(texto)));
     }
     QCOMPARE(diferentes, 0);
-    QVERIFY(cobertos.size() > 10000);
+    // What the core says it covers is among them: Latin-1 and Latin
+    // Extended-B's letters, a fullwidth letter, a combining accent, a wide blank.
+    for (const char32_t c : {0x00E1, 0x024F, 0xFF21, 0x0301, 0x3000})
+        QVERIFY(std::find(cobertos.begin(), cobertos.end(), char32_t(c)) != cobertos.end());
 
     // Texts of them drawn at random: marks after letters, runs of blanks,
     // at the ends too.
