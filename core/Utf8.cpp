@@ -21,7 +21,7 @@ TCodigo LeCodigo(std::string_view texto, std::size_t i)
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(texto[i + k]); };
     const std::size_t resta = texto.size() - i;
     const unsigned char b0 = byte(0);
-    const TCodigo invalido{b0, 1, false};
+    const TCodigo invalido{0xFFFD, 1, false};
     if (b0 < 0x80)
         return {b0, 1, true};
     if (b0 >= 0xC2 && b0 <= 0xDF) {

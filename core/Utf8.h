@@ -21,7 +21,7 @@ bool Utf8BemFormado(std::string_view texto);
 
 // The code point whose bytes start at texto[i]: its value and how many bytes
 // it takes. Bytes that are not well-formed UTF-8 there give one byte that is
-// no code point (valido false, codigo the byte's value).
+// no code point (valido false, codigo U+FFFD).
 struct TCodigo {
     char32_t codigo;
     std::size_t tamanho;
