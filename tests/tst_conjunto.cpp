@@ -30,7 +30,8 @@ QString Lido(const std::variant<TConjunto, QString>& lido)
     for (const TRodada& r : std::get<TConjunto>(lido).rodadas)
         rodadas << QStringLiteral("%1: %2 %3 %4 %5 %6 %7")
                        .arg(r.linha).arg(r.x).arg(r.y).arg(r.z).arg(r.face)
-                       .arg(r.angulo ? QString::number(*r.angulo) : QStringLiteral("-"), QString::fromUtf8(NomeDoTipo(r.tipo)));
+                       .arg(r.angulo ? QString::number(*r.angulo) : QStringLiteral("-"),
+                            QString::fromUtf8(NomeDoTipo(r.tipo)));
     return rodadas.join(QStringLiteral("; "));
 }
 
