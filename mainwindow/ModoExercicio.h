@@ -86,6 +86,7 @@ private:
     void Avanca();
     void Resume();
     void MostraFase();
+    void MostraResultado(const QString& texto);
     void Trava(bool travada);
     void Avisa(const QString& titulo, const QString& mensagem);
 
@@ -112,7 +113,7 @@ private:
 
     QWidget* painel_ = nullptr;
     QLabel* rodada_ = nullptr;
-    QLabel* linha_ = nullptr;
+    QLabel* instrucao_ = nullptr;
     QPushButton* botaoVisivel_ = nullptr;
     QPushButton* botaoInvisivel_ = nullptr;
     QLabel* rotuloResposta_ = nullptr;
@@ -121,5 +122,6 @@ private:
     QPushButton* botaoProxima_ = nullptr;
     QLabel* placar_ = nullptr;
     QLabel* capa_ = nullptr;
+    QLabel* resultado_ = nullptr;
     TAnuncio* anuncio_ = nullptr;
 };

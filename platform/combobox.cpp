@@ -34,6 +34,18 @@ void TComboBox::SetItemIndex(int indice)
     MarcaNaLista();
 }
 
+void TComboBox::EscolheItem(int indice)
+{
+    if (indice < 0 || indice >= count() || !isEnabled())
+        return;
+    // Whatever text change this makes is reported as it happens; choosing the
+    // entry the field already names is reported by Escolhido.
+    mudancaDeTexto_ = false;
+    setCurrentIndex(indice);
+    setEditText(itemText(indice));
+    Escolhido();
+}
+
 bool TComboBox::event(QEvent* evento)
 {
     // Names come from the form, which sets them before the window is shown.
