@@ -41,8 +41,13 @@ void TComboBox::EscolheItem(int indice)
     // Whatever text change this makes is reported as it happens; choosing the
     // entry the field already names is reported by Escolhido.
     mudancaDeTexto_ = false;
-    setCurrentIndex(indice);
-    setEditText(itemText(indice));
+    {
+        // The selection the list moves to on the way (Qt 6.8 moves it with
+        // the current index) is this choice, not another.
+        const QScopedValueRollback<bool> marcando(marcando_, true);
+        setCurrentIndex(indice);
+        setEditText(itemText(indice));
+    }
     Escolhido();
 }
 
