@@ -94,7 +94,7 @@ private:
     struct TEstadoJanela {
         QString x, y, z, angulo, lista;  // the fields' and the list's texts
         int face = -1;                   // the entry the list's text names, if any
-        QString veredito, numeros;      // the status bar's text and tip
+        QString veredito, numeros;       // the status bar's text and tip
         TVetor normal, visada;
         bool faceAnalisada = false;
         bool visivel = true;
