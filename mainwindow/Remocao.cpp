@@ -234,8 +234,9 @@ void TFormRemocao::AplicaEstado(const TEstadoInicial& estado)
         ui->SpinY->SetText(QString::number((*estado.observador)[1]));
         ui->SpinZ->SetText(QString::number((*estado.observador)[2]));
     }
+    // The face is its row: the list shows it by its entry in the window's language.
     if (estado.face && FaceValida(*estado.face))
-        ui->ComboFace->setEditText(QString::fromUtf8(kFacesCubo[*estado.face].nome));
+        ui->ComboFace->EscolheItem(*estado.face);
     if (estado.angulo)
         ui->SpinAngulo->SetText(QString::number(*estado.angulo));
 }
@@ -321,7 +322,8 @@ TFormRemocao::TEstadoJanela TFormRemocao::EstadoJanela() const
     estado.y = ui->SpinY->Text();
     estado.z = ui->SpinZ->Text();
     estado.angulo = ui->SpinAngulo->Text();
-    estado.face = ui->ComboFace->currentText();
+    estado.lista = ui->ComboFace->currentText();
+    estado.face = ui->ComboFace->ItemIndex();
     estado.veredito = ui->StatusBar1->SimpleText();
     estado.numeros = ui->StatusBar1->toolTip();
     estado.normal = normal_;
@@ -346,11 +348,11 @@ void TFormRemocao::RestauraEstado(const TEstadoJanela& estado)
         ui->SpinY->SetText(estado.y);
         ui->SpinZ->SetText(estado.z);
         ui->SpinAngulo->SetText(estado.angulo);
-        const int entrada = ui->ComboFace->findText(estado.face, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (entrada >= 0)
-            ui->ComboFace->SetItemIndex(entrada);
+        // A face chosen is put back as its row; a text that named none, as it was.
+        if (FaceValida(estado.face))
+            ui->ComboFace->SetItemIndex(estado.face);
         else
-            ui->ComboFace->setEditText(estado.face);
+            ui->ComboFace->setEditText(estado.lista);
     }
     normal_ = estado.normal;
     visada_ = estado.visada;
