@@ -3,7 +3,8 @@
 // The page's two views and the state they show, and what the page's script
 // calls: remocao_inicia once the canvases are in the page, remocao_estado to
 // show a state (the observer fields, the face, the scene angle, the removal),
-// remocao_quadros for how many times both views have been painted. The
+// remocao_mostra_remocao to show the removal or not, remocao_quadros for how
+// many times both views have been painted. The
 // observer's camera is aimed as the desktop aims it (CalculaAngulos), and
 // keeps its last rotation when the observer stands at the centre.
 #include "AnaliseFaces.h"
@@ -90,6 +91,13 @@ EMSCRIPTEN_KEEPALIVE void remocao_estado(std::int32_t x, std::int32_t y, std::in
     camera.rotacao[0] = float(-anguloX);
     camera.rotacao[1] = float(anguloY);
     camera.rotacao[2] = 0.0f;
+    PintaAsDuas();
+}
+
+// The removal shown or not, as Ctrl+R leaves it; nothing else changes.
+EMSCRIPTEN_KEEPALIVE void remocao_mostra_remocao(int remocao)
+{
+    estado.remocao = remocao != 0;
     PintaAsDuas();
 }
 

@@ -4,8 +4,9 @@
 
 #include "Cena.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -173,6 +174,11 @@ void TPipelineFixo::DesenhaPrimitiva(const TPrimitiva& p, bool contornos)
         for (int v = 0; v < p.quantos; ++v) {
             const float* a = p.pontos[v];
             const float* b = p.pontos[(v + 1) % p.quantos];
+            // An edge two faces share is drawn by both: the same ends in the
+            // same order give the same depths, so the first face's outline
+            // stays in front there, as with OpenGL's lines.
+            if (std::lexicographical_compare(b, b + 3, a, a + 3))
+                std::swap(a, b);
             const float* n = normalAtual_;
             Vertice(escrita, a, n, p.cor, b, -1);
             Vertice(escrita, a, n, p.cor, b, 1);

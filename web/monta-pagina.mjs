@@ -3,7 +3,8 @@
 // Makes the page one file: the compiled module (a script with the
 // WebAssembly inside) and the glue script in one inline script, the style
 // inline, and a Content-Security-Policy that allows those two by their
-// SHA-256 hashes, WebAssembly, and nothing from anywhere else.
+// SHA-256 hashes, WebAssembly compiled from those bytes, and nothing from
+// anywhere else.
 //
 //   node monta-pagina.mjs modulo.js pagina.html pagina.css pagina.js saida.html
 import { createHash } from "node:crypto";
@@ -29,6 +30,9 @@ const politica = [
     "default-src 'none'",
     "script-src " + hash(script) + " 'wasm-unsafe-eval'",
     "style-src " + hash(estilo),
+    // The module reads its own WebAssembly, inlined as a data: URL, through
+    // fetch where the browser has it: that and nothing else may be fetched.
+    "connect-src data:",
     "base-uri 'none'",
     "form-action 'none'",
 ].join("; ");
