@@ -5,6 +5,7 @@
 #include "Cena.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -14,6 +15,8 @@ namespace {
 // and which side of the line it lies on (-1 or 1; 0 for a filled polygon).
 enum : GLuint { aPosicao, aNormal, aCor, aOutro, aLado };
 constexpr int kFloatsVertice = 13;
+// The smallest step of a 24-bit depth buffer: one unit of polygon offset.
+constexpr float kUnidadeProfundidade = 1.0f / float((1 << 24) - 1);
 
 constexpr const char* kVertices = R"(
 attribute vec3 aPosicao;
@@ -28,6 +31,7 @@ uniform vec3 uAmbiente;   // the light model's ambient plus the light's own
 uniform vec3 uDifusa;
 uniform float uMeiaLargura;   // half an outline's width, in pixels
 uniform vec2 uViewport;
+uniform float uRecuo;         // how far a filled face steps back, in window depth
 varying vec3 vCor;
 void main() {
     vec3 olho = (uModelView * vec4(aPosicao, 1.0)).xyz;
@@ -41,6 +45,8 @@ void main() {
         vec2 atravessa = abs(direcao.x) >= abs(direcao.y) ? vec2(0.0, 1.0) : vec2(1.0, 0.0);
         posicao.xy += atravessa * (aLado * uMeiaLargura * 2.0 / uViewport) * posicao.w;
     }
+    // In window depth (0 ... 1), as the fixed-function rasteriser adds it.
+    posicao.z += 2.0 * uRecuo * posicao.w;
     gl_Position = posicao;
 }
 )";
@@ -113,6 +119,7 @@ bool TPipelineFixo::Cria()
     uAmbiente_ = glGetUniformLocation(programa_, "uAmbiente");
     uDifusa_ = glGetUniformLocation(programa_, "uDifusa");
     uMeiaLargura_ = glGetUniformLocation(programa_, "uMeiaLargura");
+    uRecuo_ = glGetUniformLocation(programa_, "uRecuo");
     uViewport_ = glGetUniformLocation(programa_, "uViewport");
     glGenBuffers(1, &buffer_);
     return true;
@@ -147,10 +154,44 @@ void TPipelineFixo::Desenha(const TCenaPintada& cena, const TMatriz& projecao, c
     glUniform1f(uMeiaLargura_, larguraContorno * 0.5f);
     glUniform2f(uViewport_, float(larguraPixels), float(alturaPixels));
     larguraContorno_ = larguraContorno;
+    mvp_ = mvp;
+    larguraPixels_ = larguraPixels;
+    alturaPixels_ = alturaPixels;
 
     for (int i = 0; i < cena.quantas; ++i)
         DesenhaPrimitiva(cena.primitivas[i], cena.contornos);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+float TPipelineFixo::Recuo(const TPrimitiva& p) const
+{
+    // The polygon offset of OpenGL (factor: the outline's width; units: 1),
+    // worked out here as the desktop's rasteriser works it out, rather than
+    // left to glPolygonOffset, whose slope each WebGL implementation takes
+    // its own way: the largest of the depth's slopes across and down the
+    // screen, in window coordinates, from the polygon's first three corners.
+    float janela[3][3];
+    for (int v = 0; v < 3; ++v) {
+        const float ponto[4] = {p.pontos[v][0], p.pontos[v][1], p.pontos[v][2], 1.0f};
+        const auto recorte = mvp_.Aplica(ponto);
+        // A face that reaches behind the camera is never drawn with
+        // outlines here (only the scene view, whose camera sees the whole cube, has them).
+        if (recorte[3] <= 0)
+            return kUnidadeProfundidade;
+        janela[v][0] = (recorte[0] / recorte[3] + 1) * 0.5f * float(larguraPixels_);
+        janela[v][1] = (recorte[1] / recorte[3] + 1) * 0.5f * float(alturaPixels_);
+        janela[v][2] = (recorte[2] / recorte[3] + 1) * 0.5f;
+    }
+    const float dx01 = janela[0][0] - janela[1][0], dy01 = janela[0][1] - janela[1][1];
+    const float dz01 = janela[0][2] - janela[1][2];
+    const float dx20 = janela[2][0] - janela[0][0], dy20 = janela[2][1] - janela[0][1];
+    const float dz20 = janela[2][2] - janela[0][2];
+    const float determinante = dx01 * dy20 - dy01 * dx20;
+    if (determinante == 0)
+        return kUnidadeProfundidade;
+    const float inverso = 1.0f / determinante;
+    const float dzdx = std::fabs((dz20 * dy01 - dy20 * dz01) * inverso);
+    const float dzdy = std::fabs((dx20 * dz01 - dz20 * dx01) * inverso);
+    return std::max(dzdx, dzdy) * larguraContorno_ + kUnidadeProfundidade;
 }
 
 void TPipelineFixo::DesenhaPrimitiva(const TPrimitiva& p, bool contornos)
@@ -165,11 +206,8 @@ void TPipelineFixo::DesenhaPrimitiva(const TPrimitiva& p, bool contornos)
     if (p.tipo == TPrimitiva::Poligono) {
         for (int v = 0; v < p.quantos; ++v)
             Vertice(escrita, p.pontos[v], normalAtual_, p.cor, p.pontos[v], 0);
-        if (contornos) {
-            // Behind the outlines by the slope of its depth over a whole width.
-            glPolygonOffset(larguraContorno_, 1.0f);
-            glEnable(GL_POLYGON_OFFSET_FILL);
-        }
+        // Behind the outlines by the slope of its depth over a whole width.
+        glUniform1f(uRecuo_, contornos ? Recuo(p) : 0.0f);
     } else {
         for (int v = 0; v < p.quantos; ++v) {
             const float* a = p.pontos[v];
@@ -187,7 +225,7 @@ void TPipelineFixo::DesenhaPrimitiva(const TPrimitiva& p, bool contornos)
             Vertice(escrita, b, n, p.cor, a, 1);
             Vertice(escrita, b, n, p.cor, a, -1);
         }
-        glDisable(GL_POLYGON_OFFSET_FILL);
+        glUniform1f(uRecuo_, 0.0f);
     }
     const GLsizei quantos = GLsizei((escrita - dados) / kFloatsVertice);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr((escrita - dados) * sizeof(float)), dados, GL_STREAM_DRAW);

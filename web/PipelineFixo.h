@@ -9,7 +9,8 @@
 // OpenGL draws as lines of any width and WebGL only one pixel wide, are quads
 // built in the vertex shader the way wide lines are rasterised: widened
 // across their minor axis in screen pixels, every fragment across the width
-// at the depth and colour of the line's middle.
+// at the depth and colour of the line's middle; the filled faces step back
+// behind them by a polygon offset worked out as the desktop works it out.
 //
 // Made and used with its WebGL context current. Like OpenGL's current
 // normal, the normal of the last primitive that had one carries over to the
@@ -33,11 +34,15 @@ public:
 
 private:
     void DesenhaPrimitiva(const TPrimitiva& p, bool contornos);
+    // How far back a filled polygon steps behind the outlines, in window depth.
+    float Recuo(const TPrimitiva& p) const;
 
     GLuint programa_ = 0;
     GLuint buffer_ = 0;
     GLint uMVP_ = -1, uModelView_ = -1, uLuz_ = -1, uAmbiente_ = -1, uDifusa_ = -1;
-    GLint uMeiaLargura_ = -1, uViewport_ = -1;
+    GLint uMeiaLargura_ = -1, uViewport_ = -1, uRecuo_ = -1;
     float larguraContorno_ = 1;
+    TMatriz mvp_;
+    int larguraPixels_ = 1, alturaPixels_ = 1;
     float normalAtual_[3] = {0, 0, 1};
 };
