@@ -5,6 +5,8 @@
 #include "AnaliseFaces.h"
 #include "Cena.h"
 
+#include <algorithm>
+
 namespace {
 
 TPrimitiva& Nova(TCenaPintada& cena)
@@ -41,6 +43,7 @@ TCenaPintada PintaCena(const TEstadoCena& estado, bool vistaDoObservador)
     mantidas.fill(true);
     if (estado.remocao)
         mantidas = FacesMantidas(estado.observador[0], estado.observador[1], estado.observador[2], estado.angulo);
+    const bool contornos = std::find(mantidas.begin(), mantidas.end(), false) != mantidas.end() && !vistaDoObservador;
     const float meia = float(kArestaCubo * 0.5L);
     const float limites[2] = {-meia, meia};
     for (const int i : kOrdemDeDesenho) {
@@ -49,7 +52,7 @@ TCenaPintada PintaCena(const TEstadoCena& estado, bool vistaDoObservador)
         const TFaceCubo& face = kFacesCubo[i];
         TPrimitiva& p = Nova(cena);
         p.tipo = mantidas[i] ? TPrimitiva::Poligono : TPrimitiva::Contorno;
-        cena.contornos = cena.contornos || p.tipo == TPrimitiva::Contorno;
+        p.recua = contornos && p.tipo == TPrimitiva::Poligono;
         p.temNormal = true;
         for (int eixo = 0; eixo < 3; ++eixo) {
             p.cor[eixo] = face.cor[eixo];

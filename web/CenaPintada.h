@@ -35,16 +35,16 @@ struct TPrimitiva {
     // renderer has at hand, the last one given (as OpenGL's current normal).
     bool temNormal = false;
     float normal[3] = {0, 0, 1};
+    // A filled face of the cube drawn beside outlines steps back in depth by
+    // its depth's slope over the outline's width, so that an outline along
+    // an edge shows in front of the face beside it; the triangles never do.
+    bool recua = false;
     int quantos = 0;
     float pontos[4][3] = {};
 };
 
 struct TCenaPintada {
     float anguloCena = 0;   // degrees about y, within one turn
-    // While any face is an outline, the filled faces step back in depth by
-    // their depth's slope over the outline's width, so that an outline along
-    // an edge shows in front of the face beside it.
-    bool contornos = false;
     int quantas = 0;
     std::array<TPrimitiva, kNumeroFaces + 2> primitivas;
 };

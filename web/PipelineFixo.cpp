@@ -159,7 +159,7 @@ void TPipelineFixo::Desenha(const TCenaPintada& cena, const TMatriz& projecao, c
     alturaPixels_ = alturaPixels;
 
     for (int i = 0; i < cena.quantas; ++i)
-        DesenhaPrimitiva(cena.primitivas[i], cena.contornos);
+        DesenhaPrimitiva(cena.primitivas[i]);
 }
 
 float TPipelineFixo::Recuo(const TPrimitiva& p) const
@@ -194,7 +194,7 @@ float TPipelineFixo::Recuo(const TPrimitiva& p) const
     return std::max(dzdx, dzdy) * larguraContorno_ + kUnidadeProfundidade;
 }
 
-void TPipelineFixo::DesenhaPrimitiva(const TPrimitiva& p, bool contornos)
+void TPipelineFixo::DesenhaPrimitiva(const TPrimitiva& p)
 {
     if (p.temNormal)
         for (int i = 0; i < 3; ++i)
@@ -207,7 +207,7 @@ void TPipelineFixo::DesenhaPrimitiva(const TPrimitiva& p, bool contornos)
         for (int v = 0; v < p.quantos; ++v)
             Vertice(escrita, p.pontos[v], normalAtual_, p.cor, p.pontos[v], 0);
         // Behind the outlines by the slope of its depth over a whole width.
-        glUniform1f(uRecuo_, contornos ? Recuo(p) : 0.0f);
+        glUniform1f(uRecuo_, p.recua ? Recuo(p) : 0.0f);
     } else {
         for (int v = 0; v < p.quantos; ++v) {
             const float* a = p.pontos[v];

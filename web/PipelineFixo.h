@@ -33,7 +33,7 @@ public:
                  float larguraContorno, int larguraPixels, int alturaPixels);
 
 private:
-    void DesenhaPrimitiva(const TPrimitiva& p, bool contornos);
+    void DesenhaPrimitiva(const TPrimitiva& p);
     // How far back a filled polygon steps behind the outlines, in window depth.
     float Recuo(const TPrimitiva& p) const;
 

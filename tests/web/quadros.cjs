@@ -9,8 +9,7 @@
 // from it by more than LIMIAR_BORDA in some channel: there the two
 // rasterisers may put an edge a pixel apart. Prints, for every state and
 // view, the largest difference inside, how many pixels were compared and
-// how many were left out as edges. The pixels beyond the tolerance inside
-// must be none, except in the states of DIVERGENCIAS_CONHECIDAS.
+// how many were left out as edges.
 //
 //   node quadros.cjs pagina.html quadros-vistas estados.txt [densidade]
 //
@@ -24,16 +23,10 @@ const path = require("node:path");
 const { pathToFileURL } = require("node:url");
 const { abreNavegador, abrePagina, lePixels } = require("./navegador.cjs");
 
-const TOLERANCIA = 3;
+const TOLERANCIA = 2;
 const LIMIAR_BORDA = 6;
 // Edges are thin: a picture of which more than this is edge hides a fault.
 const FRACAO_MAXIMA_BORDA = 0.1;
-// Where the sight triangle passes just behind a filled face that steps back
-// behind the removal's outlines, the desktop shows the triangle through the
-// face in a thin band a few pixels longer than the page does (measured in
-// docs/web.md); these pixels inside, at most, may differ there, at either
-// density. Anywhere else, and in every other state, none may.
-const DIVERGENCIAS_CONHECIDAS = { "amarela-remocao": 64, "cinza-remocao-baixo": 16 };
 
 function leTabela(arquivo) {
     return fs.readFileSync(arquivo, "utf8").split("\n")
@@ -142,13 +135,11 @@ async function main() {
                     continue;
                 }
                 const fracaoBorda = r.bordas / (r.bordas + r.comparados);
-                const permitidos = DIVERGENCIAS_CONHECIDAS[linha.nome] || 0;
-                const falhou = r.acima > permitidos || fracaoBorda > FRACAO_MAXIMA_BORDA;
+                const falhou = r.maiorDentro > TOLERANCIA || fracaoBorda > FRACAO_MAXIMA_BORDA;
                 falhas += falhou;
                 console.log(`${falhou ? "FAIL" : "ok  "} ${linha.nome.padEnd(22)} ${vista}  ${String(r.maiorDentro).padStart(14)}` +
                     `  ${String(r.comparados).padStart(8)}  ${String(r.bordas).padStart(5)}  (${r.maiorEmTudo})` +
-                    (r.acima ? `  ${r.acima} pixels inside beyond ${TOLERANCIA}` : "") +
-                    (permitidos ? ` (up to ${permitidos} allowed here)` : ""));
+                    (r.acima ? `  ${r.acima} pixels inside beyond ${TOLERANCIA}` : ""));
                 if (saida) {
                     fs.mkdirSync(saida, { recursive: true });
                     gravaPPM(path.join(saida, `${linha.nome}-${vista}-pagina.ppm`), web);
