@@ -5,7 +5,10 @@
 // colour drives the material's ambient and diffuse colour; the light model's
 // ambient, and one point light with its ambient and diffuse terms and no
 // fall-off, placed where the model-view put it; each channel clipped to 1),
-// the colour blended across the primitive (smooth shading). Outlines, which
+// the colour blended across the primitive (smooth shading). What else the
+// desktop's views switch on adds nothing there and is left out here: the
+// lights 1 to 7 keep OpenGL's black defaults, and the material reflects no
+// specular light (so light 0's white default specular term is 0). Outlines, which
 // OpenGL draws as lines of any width and WebGL only one pixel wide, are quads
 // built in the vertex shader the way wide lines are rasterised: widened
 // across their minor axis in screen pixels, every fragment across the width
