@@ -3,6 +3,7 @@
 #include "Remocao.h"
 
 #include "AnaliseFaces.h"
+#include "Cena.h"
 #include "FacesCubo.h"
 #include "FuncoesCubo.h"
 #include "GestosVistas.h"
@@ -63,33 +64,7 @@ QString TextoRemocaoGirada(std::int32_t angulo)
         .arg(angulo);
 }
 
-// How wide a removed face's outline is drawn in the scene view, in the
-// window's pixels (the view's own pixels may be more on a dense screen).
-constexpr float kLarguraContorno = 2.0f;
-
-// The entry the face list shows at start; before the first analysis its
-// triangle is the one drawn.
-constexpr int kFaceInicial = IndiceDaFace("Face Rosa");
-static_assert(FaceValida(kFaceInicial));
 constexpr QPoint kPosicaoJanela{20, 15};  // where the window opens on the desktop
-
-// One white point light at (30, 30, 0) that turns with the scene. With the two
-// ambient terms a face shows its own colour; the light brightens what it faces.
-constexpr GLfloat kAmbienteModelo[] = {0.5f, 0.5f, 0.5f, 1.0f};
-constexpr GLfloat kAmbienteLuz[] = {0.5f, 0.5f, 0.5f, 1.0f};
-constexpr GLfloat kDifusaLuz[] = {0.8f, 0.8f, 0.8f, 1.0f};
-constexpr GLfloat kPosicaoLuz[] = {30.0f, 30.0f, 0.0f, 1.0f};
-
-// The cube of the scene: centred on the origin, edge 20.
-constexpr long double kArestaCubo = 20;
-
-struct TCameraInicial {
-    float posicao[3];
-    float rotacao[3];
-    double perto, longe, angulo;
-};
-constexpr TCameraInicial kCamera1{{0, 20, 60}, {15, 0, 0}, 0.1, 100, 55};
-constexpr TCameraInicial kCameraObs{{20, 20, -20}, {35, -135, 0}, 1, 1000, 90};
 
 // The numbers behind the verdict, for the status bar's tooltip: the normal,
 // the line of sight and their dot product worked out term by term.
@@ -123,7 +98,7 @@ QString TodasAsFaces(const std::array<std::int32_t, 3>& observador, int analisad
     return texto + u'\n' + TTexto::tr("Visíveis: %1 de %2.").arg(visiveis).arg(kNumeroFaces);
 }
 
-TOGLCamera* CriaCamera(QObject* dona, const char* nome, const TCameraInicial& ajuste)
+TOGLCamera* CriaCamera(QObject* dona, const char* nome, const TCameraCena& ajuste)
 {
     auto* camera = new TOGLCamera(dona);
     camera->setObjectName(QLatin1String(nome));
