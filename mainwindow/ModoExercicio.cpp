@@ -17,10 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -29,33 +29,10 @@ namespace {
 // bar, where the window has nothing else.
 constexpr QRect kLugarDoPainel{0, 362, 612, 28};
 
-// A label that shows what fits of its text, ending in "…"; the whole text is
-// its tip and what screen readers read.
-class TRotuloElidido : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    void PoeTexto(const QString& texto)
-    {
-        completo_ = texto;
-        setToolTip(texto);
-        setAccessibleName(texto);
-        setText(texto);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter pintor(this);
-        const QRect area = contentsRect();
-        pintor.drawText(area, Qt::AlignVCenter | Qt::AlignLeft,
-                        fontMetrics().elidedText(completo_, Qt::ElideRight, area.width()));
-    }
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-private:
-    QString completo_;
-};
+// The result's lines: white on the views' black, a little see-through, with
+// a margin that keeps the words off the view's edges.
+constexpr QColor kFundoDoResultado{0, 0, 0, 200};
+constexpr QMargins kMargemDoResultado{8, 4, 8, 5};
 
 // Where the student types the dot product: a whole number, so the keys take
 // digits and signs only; anything else is refused with a beep, as the
@@ -88,12 +65,20 @@ QString Observador(const TRodada& r)
     return QStringLiteral("(%1, %2, %3)").arg(r.x).arg(r.y).arg(r.z);
 }
 
-// "2", "2 e 5", "2, 5 e 9"
+// How many wrong rounds the summary names; a teacher's set may hold
+// thousands, more than any place in the window could show.
+constexpr std::size_t kErradasNomeadas = 10;
+
+// "2", "2 e 5", "2, 5 e 9"; past kErradasNomeadas, "1, 2, …, 10 e mais 7".
 QString Lista(const std::vector<int>& numeros)
 {
     QStringList partes;
-    for (const int n : numeros)
-        partes << QString::number(n);
+    for (std::size_t i = 0; i < numeros.size() && i < kErradasNomeadas; ++i)
+        partes << QString::number(numeros[i]);
+    if (numeros.size() > kErradasNomeadas)
+        return QCoreApplication::translate("TModoExercicio", "%1 e mais %2")
+            .arg(partes.join(QStringLiteral(", ")))
+            .arg(numeros.size() - kErradasNomeadas);
     if (partes.size() <= 1)
         return partes.join(QString());
     const QString ultimo = partes.takeLast();
@@ -145,9 +130,9 @@ void TModoExercicio::CriaPainel()
 
     rodada_ = new QLabel(painel_);
     rodada_->setObjectName(QStringLiteral("RotuloRodada"));
-    linha_ = new TRotuloElidido(painel_);
-    linha_->setObjectName(QStringLiteral("RotuloResultado"));
-    linha_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    instrucao_ = new QLabel(painel_);
+    instrucao_->setObjectName(QStringLiteral("RotuloInstrucao"));
+    instrucao_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     botaoVisivel_ = new QPushButton(tr("Visível (V)"), painel_);
     botaoVisivel_->setObjectName(QStringLiteral("BotaoVisivel"));
     botaoInvisivel_ = new QPushButton(tr("Invisível (I)"), painel_);
@@ -168,7 +153,8 @@ void TModoExercicio::CriaPainel()
         botao->setAutoDefault(false);
 
     linha->addWidget(rodada_);
-    linha->addWidget(linha_, 1);
+    linha->addWidget(instrucao_, 1);
+    linha->addStretch(0);  // where the instruction stands while it is hidden
     linha->addWidget(botaoVisivel_);
     linha->addWidget(botaoInvisivel_);
     linha->addWidget(rotuloResposta_);
@@ -199,6 +185,35 @@ void TModoExercicio::CriaPainel()
     capa_->setText(tr("O que o observador vê aparece\ndepois da sua resposta."));
     capa_->setAccessibleName(tr("Visão do Observador, coberta até a resposta"));
     capa_->hide();
+
+    // The result, the summary and a refused answer are said whole, in as many
+    // lines as they take, over the foot of the scene view: the band has room
+    // for one short line, and the observer's view is what the reveal uncovers.
+    // The mouse goes through to the view (its tip, its menu).
+    resultado_ = new QLabel(janela_.centralWidget());
+    resultado_->setObjectName(QStringLiteral("RotuloResultado"));
+    resultado_->setWordWrap(true);
+    resultado_->setContentsMargins(kMargemDoResultado);
+    resultado_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    resultado_->setAutoFillBackground(true);
+    QPalette coresResultado = resultado_->palette();
+    coresResultado.setColor(QPalette::Window, kFundoDoResultado);
+    coresResultado.setColor(QPalette::WindowText, Qt::white);
+    resultado_->setPalette(coresResultado);
+    resultado_->hide();
+}
+
+void TModoExercicio::MostraResultado(const QString& texto)
+{
+    // As tall as its lines, standing on the view's bottom edge.
+    const QRect vista = janela_.ui->GL1->geometry();
+    // A term of the sum keeps its two factors on one line.
+    resultado_->setText(QString(texto).replace(QStringLiteral(" × "), QStringLiteral("\u00A0×\u00A0")));
+    resultado_->setAccessibleName(texto);
+    const int altura = std::min(resultado_->heightForWidth(vista.width()), vista.height());
+    resultado_->setGeometry(vista.left(), vista.bottom() + 1 - altura, vista.width(), altura);
+    resultado_->show();
+    resultado_->raise();
 }
 
 void TModoExercicio::Alterna()
@@ -279,6 +294,7 @@ void TModoExercicio::Sai()
     alterna_->setText(tr("Exercício…"));
     painel_->hide();
     capa_->hide();
+    resultado_->hide();
     Trava(false);
     janela_.retemVeredito_ = false;
     janela_.RestauraEstado(*antes_);
@@ -322,17 +338,23 @@ void TModoExercicio::Pergunta()
     const QString pergunta = r.tipo == TTipoPergunta::Visivel
         ? tr("Rodada %1 de %2: do observador em %3, a %4 é visível?")
         : tr("Rodada %1 de %2: do observador em %3, quanto vale N·V da %4?");
+    // Where the whole question is wider than the status bar (an observer far
+    // away), it shows without the round's number, which the band shows; it
+    // is said whole.
+    const QString curta = r.tipo == TTipoPergunta::Visivel ? tr("A %2 é visível de %1?")
+                                                           : tr("Quanto vale N·V da %2 vista de %1?");
     ui.StatusBar1->SetSimpleText(
-        pergunta.arg(atual_ + 1).arg(rodadas_.size()).arg(Observador(r), NomeMostrado(r.face)));
+        pergunta.arg(atual_ + 1).arg(rodadas_.size()).arg(Observador(r), NomeMostrado(r.face)),
+        curta.arg(Observador(r), NomeMostrado(r.face)));
     ui.StatusBar1->setToolTip(tr("Responda primeiro: a normal, a visada e o produto escalar\n"
                                              "aparecem com a resposta."));
     capa_->setGeometry(ui.GL2->geometry());
     capa_->show();
     capa_->raise();
     resposta_->clear();
-    static_cast<TRotuloElidido*>(linha_)->PoeTexto(
-        r.tipo == TTipoPergunta::Visivel ? tr("Visível (V) ou invisível (I)?")
-                                         : tr("Digite N·V e tecle Enter."));
+    resultado_->hide();
+    instrucao_->setText(r.tipo == TTipoPergunta::Visivel ? tr("Visível (V) ou invisível (I)?")
+                                                         : tr("Digite N·V e tecle Enter."));
     MostraFase();
 }
 
@@ -351,7 +373,7 @@ void TModoExercicio::RespondeProduto()
         // Not a whole number: refused, and the round goes on.
         QApplication::beep();
         const QString aviso = tr("N·V é um número inteiro: digite os algarismos, com o sinal se for negativo.");
-        static_cast<TRotuloElidido*>(linha_)->PoeTexto(aviso);
+        MostraResultado(aviso);
         anuncio_->Anuncia(aviso);
         resposta_->setFocus();
         return;
@@ -385,9 +407,10 @@ void TModoExercicio::Responde(const QString& resposta)
         resultado = acertou ? tr("Certo! %1 %2: %3.").arg(conta, sinal, face)
                             : tr("Errado: %1, pois %2 %3.").arg(face, conta, sinal);
     else
+        // The student's number as it reads: leading zeros, however many, drop.
         resultado = acertou ? tr("Certo! %1.").arg(conta)
-                            : tr("Errado: %1, não %2.").arg(conta, resposta);
-    static_cast<TRotuloElidido*>(linha_)->PoeTexto(resultado);
+                            : tr("Errado: %1, não %2.").arg(conta).arg(resposta.toLongLong());
+    MostraResultado(resultado);
     MostraFase();
     anuncio_->Anuncia(QStringLiteral("%1 %2.").arg(resultado, placar_->text()));
 
@@ -426,7 +449,7 @@ void TModoExercicio::Resume()
     resumo += erradas_.empty() ? tr("Nenhuma errada!")
               : erradas_.size() == 1 ? tr("Errada: a rodada %1.").arg(Lista(erradas_))
                                      : tr("Erradas: as rodadas %1.").arg(Lista(erradas_));
-    static_cast<TRotuloElidido*>(linha_)->PoeTexto(resumo);
+    MostraResultado(resumo);
     MostraFase();
     anuncio_->Anuncia(resumo + u' ' + tr("N começa outro conjunto aleatório; Esc volta à janela."));
 }
@@ -436,6 +459,7 @@ void TModoExercicio::MostraFase()
     const bool pergunta = fase_ == TFase::Pergunta;
     const bool visivel = pergunta && rodadas_[atual_].tipo == TTipoPergunta::Visivel;
     const bool produto = pergunta && !visivel;
+    instrucao_->setVisible(pergunta);
     botaoVisivel_->setVisible(visivel);
     botaoInvisivel_->setVisible(visivel);
     rotuloResposta_->setVisible(produto);

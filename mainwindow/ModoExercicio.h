@@ -4,17 +4,21 @@
 //
 // A round sets the observer fields and the face (and the scene angle when a
 // teacher's set gives one), covers the observer's view, holds back the
-// verdict and its numbers, and asks in the status bar. The fields and the
-// face list cannot be edited meanwhile, and the views' gestures do nothing.
-// The student answers "visível?" with V or I (or the two buttons) and "N·V"
-// by typing the dot product and Enter. The reveal uncovers the view, shows
-// the verdict and its numbers as ever, and a line saying "Certo!" or
-// "Errado: ..." with the right answer worked out term by term; Enter or N goes
-// on. The score stays in view; after the last round a summary offers another
-// random set. Esc, Ctrl+E or the context menu leave the mode, and the window
-// is then exactly as it was before it began. The mode's controls live in a
-// band between the fields and the status bar, shown only in the mode; the
-// question, the result and the score are announced to screen readers.
+// verdict and its numbers, and asks in the status bar (in fewer words where
+// the whole question is wider than the bar). The fields and the face list
+// cannot be edited meanwhile, and the views' gestures do nothing. The
+// student answers "visível?" with V or I (or the two buttons) and "N·V" by
+// typing the dot product and Enter. The reveal uncovers the view, shows the
+// verdict and its numbers as ever, and says "Certo!" or "Errado: ..." with
+// the right answer worked out term by term; Enter or N goes on. The score
+// stays in view; after the last round a summary offers another random set.
+// Esc, Ctrl+E or the context menu leave the mode, and the window is then
+// exactly as it was before it began. The mode's controls, the round's number,
+// the instruction and the score live in a band between the fields and the
+// status bar, shown only in the mode; the result, the summary and a refused
+// answer are written whole, in as many lines as they take, over the foot of
+// the scene view. The question, the result and the score are announced to
+// screen readers, and each text is read whole where it stands.
 // Answers can be appended to a results file (RegistroRespostas).
 #pragma once
 
@@ -86,6 +90,7 @@ private:
     void Avanca();
     void Resume();
     void MostraFase();
+    void MostraResultado(const QString& texto);
     void Trava(bool travada);
     void Avisa(const QString& titulo, const QString& mensagem);
 
@@ -112,7 +117,7 @@ private:
 
     QWidget* painel_ = nullptr;
     QLabel* rodada_ = nullptr;
-    QLabel* linha_ = nullptr;
+    QLabel* instrucao_ = nullptr;
     QPushButton* botaoVisivel_ = nullptr;
     QPushButton* botaoInvisivel_ = nullptr;
     QLabel* rotuloResposta_ = nullptr;
@@ -121,5 +126,6 @@ private:
     QPushButton* botaoProxima_ = nullptr;
     QLabel* placar_ = nullptr;
     QLabel* capa_ = nullptr;
+    QLabel* resultado_ = nullptr;
     TAnuncio* anuncio_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "Remocao.h"
 
 #include "AnaliseFaces.h"
+#include "Cena.h"
 #include "FacesCubo.h"
 #include "FacesMantidas.h"
 #include "FuncoesCubo.h"
@@ -64,33 +65,7 @@ QString TextoRemocaoGirada(std::int32_t angulo)
         .arg(angulo);
 }
 
-// How wide a removed face's outline is drawn in the scene view, in the
-// window's pixels (the view's own pixels may be more on a dense screen).
-constexpr float kLarguraContorno = 2.0f;
-
-// The entry the face list shows at start; before the first analysis its
-// triangle is the one drawn.
-constexpr int kFaceInicial = IndiceDaFace("Face Rosa");
-static_assert(FaceValida(kFaceInicial));
 constexpr QPoint kPosicaoJanela{20, 15};  // where the window opens on the desktop
-
-// One white point light at (30, 30, 0) that turns with the scene. With the two
-// ambient terms a face shows its own colour; the light brightens what it faces.
-constexpr GLfloat kAmbienteModelo[] = {0.5f, 0.5f, 0.5f, 1.0f};
-constexpr GLfloat kAmbienteLuz[] = {0.5f, 0.5f, 0.5f, 1.0f};
-constexpr GLfloat kDifusaLuz[] = {0.8f, 0.8f, 0.8f, 1.0f};
-constexpr GLfloat kPosicaoLuz[] = {30.0f, 30.0f, 0.0f, 1.0f};
-
-// The cube of the scene: centred on the origin, edge 20.
-constexpr long double kArestaCubo = 20;
-
-struct TCameraInicial {
-    float posicao[3];
-    float rotacao[3];
-    double perto, longe, angulo;
-};
-constexpr TCameraInicial kCamera1{{0, 20, 60}, {15, 0, 0}, 0.1, 100, 55};
-constexpr TCameraInicial kCameraObs{{20, 20, -20}, {35, -135, 0}, 1, 1000, 90};
 
 // A text the core wrote (numbers, and the signs between them).
 QString DoNucleo(const std::string& texto)
@@ -134,7 +109,7 @@ QString DicaDeTodasAsFaces(const std::array<std::int32_t, 3>& observador, int an
     return texto + u'\n' + TTexto::tr("Visíveis: %1 de %2.").arg(todas.visiveis).arg(kNumeroFaces);
 }
 
-TOGLCamera* CriaCamera(QObject* dona, const char* nome, const TCameraInicial& ajuste)
+TOGLCamera* CriaCamera(QObject* dona, const char* nome, const TCameraCena& ajuste)
 {
     auto* camera = new TOGLCamera(dona);
     camera->setObjectName(QLatin1String(nome));
@@ -245,8 +220,9 @@ void TFormRemocao::AplicaEstado(const TEstadoInicial& estado)
         ui->SpinY->SetText(QString::number((*estado.observador)[1]));
         ui->SpinZ->SetText(QString::number((*estado.observador)[2]));
     }
+    // The face is its row: the list shows it by its entry in the window's language.
     if (estado.face && FaceValida(*estado.face))
-        ui->ComboFace->setEditText(QString::fromUtf8(kFacesCubo[*estado.face].nome));
+        ui->ComboFace->EscolheItem(*estado.face);
     if (estado.angulo)
         ui->SpinAngulo->SetText(QString::number(*estado.angulo));
 }
@@ -332,7 +308,8 @@ TFormRemocao::TEstadoJanela TFormRemocao::EstadoJanela() const
     estado.y = ui->SpinY->Text();
     estado.z = ui->SpinZ->Text();
     estado.angulo = ui->SpinAngulo->Text();
-    estado.face = ui->ComboFace->currentText();
+    estado.lista = ui->ComboFace->currentText();
+    estado.face = ui->ComboFace->ItemIndex();
     estado.veredito = ui->StatusBar1->SimpleText();
     estado.numeros = ui->StatusBar1->toolTip();
     estado.normal = normal_;
@@ -357,11 +334,11 @@ void TFormRemocao::RestauraEstado(const TEstadoJanela& estado)
         ui->SpinY->SetText(estado.y);
         ui->SpinZ->SetText(estado.z);
         ui->SpinAngulo->SetText(estado.angulo);
-        const int entrada = ui->ComboFace->findText(estado.face, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (entrada >= 0)
-            ui->ComboFace->SetItemIndex(entrada);
+        // A face chosen is put back as its row; a text that named none, as it was.
+        if (FaceValida(estado.face))
+            ui->ComboFace->SetItemIndex(estado.face);
         else
-            ui->ComboFace->setEditText(estado.face);
+            ui->ComboFace->setEditText(estado.lista);
     }
     normal_ = estado.normal;
     visada_ = estado.visada;

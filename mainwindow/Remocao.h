@@ -71,8 +71,10 @@ public:
     void AdicionaComando(QAction* comando);
 
     // Brings the window to a state asked for on the command line, through the
-    // events typing it would raise: the fields' texts set, the face chosen by
-    // setting the list's text to its entry. What is not given is left as it is.
+    // events a user's input would raise: the fields' texts set as typing sets
+    // them, the face chosen in the list as a choice there chooses it (its entry
+    // in the window's language, analysed even when it was already chosen).
+    // What is not given is left as it is.
     void AplicaEstado(const TEstadoInicial& estado);
 
     // The exercise mode (ModoExercicio.h): a student predicts each verdict.
@@ -90,8 +92,9 @@ private:
     // All the window shows and has worked out, to be put back later exactly:
     // the controls' texts, the analysis, the status bar, the observer camera.
     struct TEstadoJanela {
-        QString x, y, z, angulo, face;  // the fields' and the list's texts
-        QString veredito, numeros;      // the status bar's text and tip
+        QString x, y, z, angulo, lista;  // the fields' and the list's texts
+        int face = -1;                   // the entry the list's text names, if any
+        QString veredito, numeros;       // the status bar's text and tip
         TVetor normal, visada;
         bool faceAnalisada = false;
         bool visivel = true;

@@ -34,6 +34,23 @@ void TComboBox::SetItemIndex(int indice)
     MarcaNaLista();
 }
 
+void TComboBox::EscolheItem(int indice)
+{
+    if (indice < 0 || indice >= count() || !isEnabled())
+        return;
+    // Whatever text change this makes is reported as it happens; choosing the
+    // entry the field already names is reported by Escolhido.
+    mudancaDeTexto_ = false;
+    {
+        // The selection the list moves to on the way (Qt 6.8 moves it with
+        // the current index) is this choice, not another.
+        const QScopedValueRollback<bool> marcando(marcando_, true);
+        setCurrentIndex(indice);
+        setEditText(itemText(indice));
+    }
+    Escolhido();
+}
+
 bool TComboBox::event(QEvent* evento)
 {
     // Names come from the form, which sets them before the window is shown.

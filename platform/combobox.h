@@ -12,6 +12,9 @@
 // anyone: what is written or selected there goes back at once.
 // SetItemIndex selects an entry from code without raising OnChange; OnChange
 // fires once for every other change of the text and for every entry chosen.
+// EscolheItem chooses an entry from code as a choice in the list does: the
+// entry's own text in the field and OnChange once, also when that entry was
+// already the one chosen.
 // Screen readers find the list's edit field and its entries under the
 // list's own accessible name.
 #pragma once
@@ -26,6 +29,7 @@ public:
 
     int ItemIndex() const { return indice_; }
     void SetItemIndex(int indice);
+    void EscolheItem(int indice);
 
     void showPopup() override;
     void hidePopup() override;

@@ -56,32 +56,49 @@ QAccessibleInterface* FabricaAcessivel(const QString& classe, QObject* objeto)
 }  // namespace
 
 TStatusBar::TStatusBar(QWidget* parent)
-    : QStatusBar(parent), texto_(new QLabel(this))
+    : QStatusBar(parent), rotulo_(new QLabel(this))
 {
     static const bool fabricaInstalada = (QAccessible::installFactory(FabricaAcessivel), true);
     Q_UNUSED(fabricaInstalada);
     setSizeGripEnabled(true);
-    texto_->setObjectName(QStringLiteral("SimpleText"));
+    rotulo_->setObjectName(QStringLiteral("SimpleText"));
     // A text wider than the bar is cut at its edge: it never holds the
     // window wider than its user made it.
-    texto_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    addWidget(texto_, 1);
+    rotulo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    rotulo_->installEventFilter(this);
+    addWidget(rotulo_, 1);
     anuncio_ = new TAnuncio(this);
 }
 
-QString TStatusBar::SimpleText() const
+void TStatusBar::SetSimpleText(const QString& texto, const QString& curto)
 {
-    return texto_->text();
+    if (texto == texto_ && curto == curto_)
+        return;
+    const bool novo = texto != texto_;
+    texto_ = texto;
+    curto_ = curto;
+    MostraTexto();
+    // Nothing is said for a window nobody sees yet.
+    if (novo && isVisible())
+        anuncio_->Anuncia(texto);
 }
 
-void TStatusBar::SetSimpleText(const QString& texto)
+void TStatusBar::MostraTexto()
 {
-    if (texto == texto_->text())
-        return;
-    texto_->setText(texto);
-    // Nothing is said for a window nobody sees yet.
-    if (isVisible())
-        anuncio_->Anuncia(texto);
+    const bool cabe = curto_.isEmpty()
+        || rotulo_->fontMetrics().horizontalAdvance(texto_) <= rotulo_->contentsRect().width();
+    rotulo_->setText(cabe ? texto_ : curto_);
+    // Screen readers read the whole text whichever form shows.
+    const QString nome = cabe ? QString() : texto_;
+    if (rotulo_->accessibleName() != nome)
+        rotulo_->setAccessibleName(nome);
+}
+
+bool TStatusBar::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == rotulo_ && evento->type() == QEvent::Resize && !curto_.isEmpty())
+        MostraTexto();
+    return QStatusBar::eventFilter(objeto, evento);
 }
 
 bool TStatusBar::event(QEvent* evento)
@@ -89,6 +106,6 @@ bool TStatusBar::event(QEvent* evento)
     // The text covers the bar: it shows the bar's tip when the mouse rests on
     // it, and screen readers read the tip as the text's description.
     if (evento->type() == QEvent::ToolTipChange)
-        texto_->setToolTip(toolTip());
+        rotulo_->setToolTip(toolTip());
     return QStatusBar::event(evento);
 }

@@ -28,11 +28,18 @@ PACOTES_TELA=(xvfb xauth)
 # package, for the package's clean-machine check debootstrap, git for the
 # copyright file's test in a work tree (an exported tree has no git), and the
 # xcb headers of the window photographer (tools/confere-janela; the OpenGL
-# headers bring them already, named here for the tools that need them), and
-# emscripten, which builds the core for WebAssembly (its node runs the core's
-# tests there, against the native build's answers: the test nucleo_node).
+# headers bring them already, named here for the tools that need them).
 PACOTES_TESTES=("${PACOTES_TELA[@]}" desktop-file-utils appstream man-db "${PACOTES_PACOTE[@]}" lintian debootstrap
-    git libxcb1-dev emscripten)
+    git libxcb1-dev)
+# What building the browser edition (web/) needs: Debian's emscripten, which
+# runs on node (nodejs); the tests build the core with it too and run its
+# tables under node against the native build's answers (nucleo_node). A
+# machine whose node came from elsewhere already counts: its package provides
+# the names nodejs and npm.
+PACOTES_WEB=(emscripten nodejs)
+# What its tests need on top: Debian's Chromium, headless, and npm, which
+# installs the pinned browser-automation package (tests/web/package-lock.json).
+PACOTES_TESTES_WEB=(chromium npm)
 # What the benchmark needs on top: callgrind, to count a frame's instructions,
 # and its header, which the benchmark's programs are built with. test.sh builds
 # them too and runs the benchmark's smoke run.
@@ -52,7 +59,8 @@ PACOTES_ORCA=(orca speech-dispatcher espeak-ng)
 # with (test.sh, and the fault injection, which runs parts of it).
 instala_pacotes_da_suite() {
     instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TESTES[@]}" "${PACOTES_BANCADA[@]}" \
-        "${PACOTES_SANITIZADORES[@]}" "${PACOTES_ACESSIBILIDADE[@]}" "${PACOTES_ORCA[@]}"
+        "${PACOTES_SANITIZADORES[@]}" "${PACOTES_ACESSIBILIDADE[@]}" "${PACOTES_ORCA[@]}" \
+        "${PACOTES_WEB[@]}" "${PACOTES_TESTES_WEB[@]}"
 }
 
 PASTA_BUILD=${PASTA_BUILD:-build}

@@ -37,6 +37,14 @@ deb $ESPELHO_DEBIAN $lancamento main
 deb $ESPELHO_DEBIAN $lancamento-updates main
 deb $ESPELHO_SEGURANCA $lancamento-security main
 EOF
+    # Certificate authorities this machine trusts beyond Debian's own (added
+    # locally, as behind a proxy that inspects TLS) are trusted in the root
+    # too, once its ca-certificates is installed: npm reaches its registry over
+    # TLS (apt's mirror is plain HTTP and needs none of this).
+    if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+        mkdir -p "$raiz/usr/local/share/ca-certificates"
+        cp /usr/local/share/ca-certificates/*.crt "$raiz/usr/local/share/ca-certificates/"
+    fi
 }
 
 # monta_raiz <folder>: proc, sysfs and /dev for the programs run in the root,

@@ -662,8 +662,8 @@ void TesteComandos::estadoDaLinhaDeComando_data()
         << TEstadoInicial{{{-30, 5, 25}}, {}, {}} << QStringList{"-30", "5", "25", "Face Rosa", "0"} << true << invisivel;
     QTest::newRow("a face: analysed from the start's observer")
         << TEstadoInicial{{}, 1, {}} << QStringList{"20", "20", "-20", "Face Azul", "0"} << true << visivel;
-    QTest::newRow("the start's face: its text is already there, as typing it over would leave it")
-        << TEstadoInicial{{}, 4, {}} << QStringList{"20", "20", "-20", "Face Rosa", "0"} << false << visivel;
+    QTest::newRow("the start's face: chosen again, as choosing it in the list does, and analysed")
+        << TEstadoInicial{{}, 4, {}} << QStringList{"20", "20", "-20", "Face Rosa", "0"} << true << visivel;
     QTest::newRow("the angle: the start's face analysed, as typing the angle does")
         << TEstadoInicial{{}, {}, -45} << QStringList{"20", "20", "-20", "Face Rosa", "-45"} << true << visivel;
     QTest::newRow("all three")
@@ -672,7 +672,8 @@ void TesteComandos::estadoDaLinhaDeComando_data()
 }
 
 // A state asked for on the command line is reached by the fields' and the
-// list's own change events, one for each text that changes.
+// list's own change events: one for each field whose text changes, one for
+// the face given, chosen as a choice in the list chooses it.
 void TesteComandos::estadoDaLinhaDeComando()
 {
     QFETCH(TEstadoInicial, estado);
@@ -694,7 +695,7 @@ void TesteComandos::estadoDaLinhaDeComando()
                              j.SpinAngulo->Text()};
     QCOMPARE(depois, textos);
     for (int k = 0; k < 5; ++k)
-        QCOMPARE(mudancas[k]->count(), antes[k] != textos[k] ? 1 : 0);
+        QCOMPARE(mudancas[k]->count(), (campos[k] ? antes[k] != textos[k] : estado.face.has_value()) ? 1 : 0);
     QCOMPARE(j.ComboFace->ItemIndex(), j.ComboFace->findText(textos[3]));
     QCOMPARE(j.Janela->FaceAnalisada(), analisada);
     if (analisada)

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise mode in the real window: a round of each kind (the cover, the
-// question, the answer, the reveal, the score), the end of a set, a teacher's
-// set refused, the results file, and leaving the mode, which puts the window
-// back exactly as it was.
+// question, the answer, the reveal and where it stands, the score), the end
+// of a set and the summary of a long one, a teacher's set refused, the
+// results file, the question in a narrow window, and leaving the mode, which
+// puts the window back exactly as it was.
 #include "ControlesRemocao.h"
 #include "ModoExercicio.h"
 #include "Remocao.h"
@@ -85,6 +86,7 @@ private slots:
     void rodadaProduto();
     void anguloDoConjunto();
     void fimDoConjunto();
+    void resumoDeMuitasErradas();
     void conjuntoRecusado();
     void registroDasRespostas();
     void atalhoEscolheRodadasAleatorias();
@@ -107,6 +109,7 @@ void TesteExercicio::foraDoModoNadaAparece()
     QVERIFY(!Modo().Ativo());
     QVERIFY(!Acha<QWidget>("PainelExercicio"));
     QVERIFY(!Acha<QLabel>("CapaObservador"));
+    QVERIFY(!Acha<QLabel>("RotuloResultado"));
     for (const char* nome : {"AcaoVisivel", "AcaoInvisivel", "AcaoProxima", "AcaoSairDoExercicio"})
         QVERIFY2(!Acha<QAction>(nome)->isEnabled(), nome);
     // The mode's own keys do nothing outside it: V and I in a field are refused letters, as ever.
@@ -192,6 +195,7 @@ void TesteExercicio::sairRestauraAJanela()
     QCOMPARE(Retrato(j), antes);
     QVERIFY(!Acha<QWidget>("PainelExercicio")->isVisible());
     QVERIFY(!Coberta());
+    QVERIFY(!Acha<QLabel>("RotuloResultado")->isVisible());
     QCOMPARE(Acha<QAction>("AcaoExercicio")->text(), QStringLiteral("Exercício…"));
 }
 
@@ -239,6 +243,14 @@ void TesteExercicio::rodadaVisivel()
     QCOMPARE(Resultado(), QStringLiteral("Errado: a face é visível, pois N·V = 0 × 10 + 0 × 10 + 1 × 20 = 20 ≥ 0."));
     QCOMPARE(Placar(), QStringLiteral("0 de 1 certas"));
     QVERIFY(Acha<QPushButton>("BotaoProxima")->hasFocus());
+    // The result stands on the scene view's foot, as wide as the view; the
+    // band keeps the round, the button and the score.
+    const QRect resultado = Acha<QLabel>("RotuloResultado")->geometry();
+    QVERIFY(Acha<QLabel>("RotuloResultado")->isVisible());
+    QVERIFY(j.GL1->geometry().contains(resultado));
+    QCOMPARE(resultado.bottom(), j.GL1->geometry().bottom());
+    QCOMPARE(resultado.width(), j.GL1->width());
+    QVERIFY(!Acha<QLabel>("RotuloInstrucao")->isVisible());
     // A second answer to the same round counts for nothing.
     QTest::keyClick(janela_, Qt::Key_V);
     QCOMPARE(Modo().Respondidas(), 1);
@@ -246,6 +258,8 @@ void TesteExercicio::rodadaVisivel()
     // Enter goes on. From the start point Face Amarela is not seen: the button I is right.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(Coberta());
+    QVERIFY(!Acha<QLabel>("RotuloResultado")->isVisible());
+    QCOMPARE(Acha<QLabel>("RotuloInstrucao")->text(), QStringLiteral("Visível (V) ou invisível (I)?"));
     QCOMPARE(j.SpinZ->Text(), QStringLiteral("-20"));
     QTest::mouseClick(Acha<QPushButton>("BotaoInvisivel"), Qt::LeftButton);
     QCOMPARE(Resultado(), QStringLiteral("Certo! N·V = 0 × 30 + 0 × 30 + 1 × (-30) = -30 < 0: a face é invisível."));
@@ -333,6 +347,19 @@ void TesteExercicio::fimDoConjunto()
     QCOMPARE(Retrato(j), antes);
 }
 
+void TesteExercicio::resumoDeMuitasErradas()
+{
+    // A teacher's set may hold thousands of rounds: the summary names the
+    // first ten wrong and counts the others.
+    std::vector<TRodada> rodadas(12, Rodada(30, 0, 0, 2));  // Face Verde from x = 30: not seen
+    Modo().Comeca(rodadas, QString());
+    for (std::size_t i = 0; i < rodadas.size(); ++i) {
+        QTest::keyClick(janela_, Qt::Key_V);
+        QTest::keyClick(janela_, Qt::Key_N);
+    }
+    QCOMPARE(Resultado(), QStringLiteral("Fim: 0 de 12 certas. Erradas: as rodadas 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 e mais 2."));
+}
+
 void TesteExercicio::conjuntoRecusado()
 {
     const TControlesRemocao& j = *controles_;
@@ -372,13 +399,15 @@ void TesteExercicio::registroDasRespostas()
     QCOMPARE(arquivo.readAll().count('\n'), 2);
     arquivo.close();
     QTest::keyClick(janela_, Qt::Key_N);
-    QTest::keyClicks(Acha<QLineEdit>("CampoResposta"), QStringLiteral("9"));
+    QTest::keyClicks(Acha<QLineEdit>("CampoResposta"), QStringLiteral("009"));
     QTest::keyClick(Acha<QLineEdit>("CampoResposta"), Qt::Key_Return);
+    // The reveal says the number; the file keeps what was typed.
+    QVERIFY2(Resultado().endsWith(QStringLiteral(" = 10, não 9.")), qPrintable(Resultado()));
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
     const QList<QByteArray> linhas = arquivo.readAll().trimmed().split('\n');
     QCOMPARE(linhas.size(), 3);
     QVERIFY2(linhas[1].contains("Face Amarela") && linhas[1].contains(",V,"), linhas[1].constData());
-    QVERIFY2(linhas[2].contains("Face Rosa") && linhas[2].contains(",10,9,"), linhas[2].constData());
+    QVERIFY2(linhas[2].contains("Face Rosa") && linhas[2].contains(",10,009,"), linhas[2].constData());
 }
 
 void TesteExercicio::atalhoEscolheRodadasAleatorias()
@@ -475,8 +504,16 @@ void TesteExercicio::janelaEstreita()
     QVERIFY(redimensiona({360, 480}));
     Modo().Comeca({Rodada(-55, 48, -37, 1, TTipoPergunta::Produto)}, QString());
     assenta();
-    QVERIFY(controles_->StatusBar1->SimpleText().startsWith(QStringLiteral("Rodada 1 de 1:")));
     QCOMPARE(janela_->size(), QSize(360, 480));
+    // The status bar shows the question in fewer words while the whole is
+    // wider than it, and the whole once it fits; screen readers read the whole.
+    const QString pergunta = QStringLiteral("Rodada 1 de 1: do observador em (-55, 48, -37), quanto vale N·V da Face Azul?");
+    auto* texto = controles_->StatusBar1->findChild<QLabel*>(QStringLiteral("SimpleText"));
+    QCOMPARE(controles_->StatusBar1->SimpleText(), pergunta);
+    QCOMPARE(texto->text(), QStringLiteral("Quanto vale N·V da Face Azul vista de (-55, 48, -37)?"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(texto)->text(QAccessible::Name), pergunta);
+    QVERIFY(redimensiona({612, 411}));
+    QCOMPARE(texto->text(), pergunta);
     QVERIFY(redimensiona({320, 440}));
     QTest::keyClick(janela_, Qt::Key_Escape);
     QVERIFY(!Modo().Ativo());

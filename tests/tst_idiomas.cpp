@@ -2,17 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real window in Portuguese and in English: its texts, list entries,
 // verdicts, tips and accessible names in English; every text held whole by
-// its control at the form's positions, in both languages, the exercise band
-// included; the same verdicts for the same observers in both, and the same
-// command line copied for the same state.
+// its control at the form's positions, in both languages, and every text the
+// exercise mode writes whole in its place at the window's start size, for
+// rounds up to the ends of the fields' range; the same verdicts for the same
+// observers in both, the same command line copied for the same state, and
+// the same lesson, pictures included, from the same command line.
 #include "ControlesRemocao.h"
 #include "FacesCubo.h"
 #include "Idioma.h"
 #include "ModoExercicio.h"
 #include "Remocao.h"
+#include "Rodadas.h"
 
 #include "apoio.h"
 #include "Geometria.h"
+#include "linha_de_comando.h"
 #include "oglview.h"
 #include "oraculos.h"
 
@@ -28,7 +32,10 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
+#include <limits>
 #include <memory>
+
+Q_DECLARE_METATYPE(std::vector<TRodada>)
 
 namespace {
 
@@ -60,6 +67,31 @@ void DigitaNaLista(TComboBox* lista, const QString& nome)
     QTest::keyClicks(lista->lineEdit(), nome);
 }
 
+// The verdict in the language in use.
+QString Veredito(bool visivel)
+{
+    return QCoreApplication::translate("TFormRemocao", visivel ? "A face é visível!" : "A face é invisível!");
+}
+
+// Whether a text, broken into lines at its spaces as a label breaks it, lies
+// within the label's contents, and, with no line break, whether it does whole.
+bool CabeEmLinhas(const QLabel* rotulo)
+{
+    const QRect area = rotulo->contentsRect();
+    const QSize ocupado = rotulo->fontMetrics()
+                              .boundingRect(QRect(0, 0, area.width(), 1 << 20), Qt::TextWordWrap, rotulo->text())
+                              .size();
+    return ocupado.width() <= area.width() && ocupado.height() <= area.height();
+}
+bool CabeNumaLinha(const QLabel* rotulo)
+{
+    return rotulo->fontMetrics().horizontalAdvance(rotulo->text()) <= rotulo->contentsRect().width()
+        && rotulo->fontMetrics().height() <= rotulo->contentsRect().height();
+}
+
+constexpr std::int32_t kMinimo = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMaximo = std::numeric_limits<std::int32_t>::max();
+
 }  // namespace
 
 class TesteIdiomas : public QObject {
@@ -83,9 +115,13 @@ private slots:
     void mesmosVereditos_data();
     void mesmosVereditos();
     void mesmoEstadoCopiado();
+    void mesmaAula_data();
+    void mesmaAula();
+    void textosDoExercicioCabem_data();
+    void textosDoExercicioCabem();
 
 private:
-    void CabeNoPainel(const TControlesRemocao& j, const char* fase);
+    void CabeNoExercicio(const TControlesRemocao& j, const QString& fase);
 };
 
 void TesteIdiomas::textosEmIngles()
@@ -252,48 +288,6 @@ void TesteIdiomas::textosCabem()
     for (const char* texto : {"A face é visível!", "A face é invisível!"})
         QVERIFY(veredito->contentsRect().width()
                 >= veredito->fontMetrics().horizontalAdvance(QCoreApplication::translate("TFormRemocao", texto)));
-
-    // The exercise band, in each of its phases: a round of each kind, the
-    // reveal, the last round's, and the end.
-    TModoExercicio& modo = j.Janela->Exercicio();
-    modo.Comeca({TRodada{-2147483647, 2147483647, -2147483647, 3, std::nullopt, TTipoPergunta::Visivel, 0},
-                 TRodada{-2147483647, 2147483647, -2147483647, 3, std::nullopt, TTipoPergunta::Produto, 0}},
-                QString());
-    CabeNoPainel(j, "a question of seeing");
-    j.Janela->findChild<QAction*>("AcaoVisivel")->trigger();
-    CabeNoPainel(j, "the reveal");
-    j.Janela->findChild<QAction*>("AcaoProxima")->trigger();
-    CabeNoPainel(j, "a question of the dot product");
-    auto* resposta = j.Janela->findChild<QLineEdit*>("CampoResposta");
-    resposta->setText(QStringLiteral("-2147483657"));
-    j.Janela->findChild<QPushButton*>("BotaoResponder")->click();
-    CabeNoPainel(j, "the last reveal");
-    j.Janela->findChild<QAction*>("AcaoProxima")->trigger();
-    CabeNoPainel(j, "the end");
-    modo.Sai();
-}
-
-void TesteIdiomas::CabeNoPainel(const TControlesRemocao& j, const char* fase)
-{
-    auto* painel = j.Janela->findChild<QWidget*>(QStringLiteral("PainelExercicio"));
-    QVERIFY(painel && painel->isVisible());
-    QCoreApplication::sendPostedEvents();  // the band's layout, done
-    for (QWidget* filho : painel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!filho->isVisible())
-            continue;
-        const QString onde = QStringLiteral("%1: %2").arg(QLatin1String(fase), filho->objectName());
-        QVERIFY2(painel->rect().contains(filho->geometry()), qPrintable(onde));
-        // The result line shows what fits and ends in "…": its whole text is its tip.
-        if (filho->objectName() == u"RotuloResultado")
-            continue;
-        // A button no narrower than the style asks for its text.
-        if (auto* botao = qobject_cast<QPushButton*>(filho))
-            QVERIFY2(botao->width() >= botao->sizeHint().width() && botao->height() >= botao->sizeHint().height(),
-                     qPrintable(onde + u' ' + botao->text()));
-        if (auto* rotulo = qobject_cast<QLabel*>(filho))
-            QVERIFY2(rotulo->contentsRect().width() >= rotulo->fontMetrics().horizontalAdvance(rotulo->text()),
-                     qPrintable(onde + u' ' + rotulo->text()));
-    }
 }
 
 void TesteIdiomas::mesmosVereditos_data()
@@ -366,6 +360,216 @@ void TesteIdiomas::mesmoEstadoCopiado()
     QCOMPARE(copiados[1], copiados[0]);
     QVERIFY2(copiados[0].endsWith(QStringLiteral(" --observador=-30,15,25 --face=verde --angulo=30")),
              qPrintable(copiados[0]));
+}
+
+void TesteIdiomas::mesmaAula_data()
+{
+    // A lesson's command line as a teacher writes it, and the face it names.
+    QTest::addColumn<QStringList>("opcoes");
+    QTest::addColumn<int>("face");
+    // Started from the line "Copiar estado" copies in an English window
+    // started from it, as a lesson is carried from one desktop to another.
+    QTest::addColumn<bool>("copiada");
+
+    const QStringList ingles{"Yellow Face", "Blue Face", "Green Face", "Red Face", "Pink Face", "Grey Face"};
+    const QStringList observadores{"-30,15,25", "30,-15,-25", "12,35,-8", "0,-40,0", "40,-11,-12", "-25,40,12"};
+    const QStringList licao{"--observador=30,-15,-25", "--face=azul", "--angulo=-30"};
+    QTest::newRow("the README's lesson") << licao << 1 << false;
+    QTest::newRow("the README's lesson, copied") << licao << 1 << true;
+    for (int i = 0; i < kNumeroFaces; ++i) {
+        const QString portugues = QString::fromUtf8(kFacesCubo[i].nome);
+        const QString cor = portugues.section(u' ', 1).toLower();
+        const QString observador = QStringLiteral("--observador=") + observadores[i];
+        const QString angulo = QStringLiteral("--angulo=%1").arg(i * 25 - 60);
+        QTest::addRow("%s by its colour, turned", kFacesCubo[i].nome)
+            << QStringList{observador, QStringLiteral("--face=") + cor, angulo} << i << false;
+        QTest::addRow("%s by its Portuguese name", kFacesCubo[i].nome)
+            << QStringList{observador, QStringLiteral("--face=") + portugues} << i << false;
+        // Alone: from the observer the window starts with, whose own face is Face Rosa.
+        QTest::addRow("%s by its English name, alone", kFacesCubo[i].nome)
+            << QStringList{QStringLiteral("--face=") + ingles[i]} << i << false;
+        QTest::addRow("%s by its English name, turned, copied", kFacesCubo[i].nome)
+            << QStringList{observador, QStringLiteral("--face=") + ingles[i], angulo} << i << true;
+    }
+}
+
+void TesteIdiomas::mesmaAula()
+{
+    QFETCH(QStringList, opcoes);
+    QFETCH(int, face);
+    QFETCH(bool, copiada);
+    TEstadoInicial estado;
+    QString erro;
+    QVERIFY2(LeEstado(opcoes, estado, erro), qPrintable(erro));
+    if (copiada) {
+        TJanela ingles = AbreJanela(QStringLiteral("en"));
+        QVERIFY(MostraEAtiva(ingles.janela.get()));
+        ingles.janela->AplicaEstado(estado);
+        QGuiApplication::clipboard()->setText(QStringLiteral("nada"));
+        ingles.controles->CopiarEstado->trigger();
+        const QString linha = QGuiApplication::clipboard()->text();
+        estado = TEstadoInicial{};
+        QVERIFY2(LeEstado(PalavrasDoShell(linha).mid(1), estado, erro), qPrintable(linha + QStringLiteral(": ") + erro));
+        opcoes = {linha};
+    }
+    const std::array<std::int32_t, 3> observador = estado.observador.value_or(std::array<std::int32_t, 3>{20, 20, -20});
+    const bool visivel = oraculo::Visivel(face, observador[0], observador[1], observador[2]);
+
+    // The same lesson in each language: the face's entry chosen, in the
+    // language's own words, that face analysed with its verdict, and the
+    // same pictures (the views draw no text).
+    QImage cena, vista;
+    for (const QString& idioma : {QString(), QStringLiteral("en")}) {
+        const QString onde = QStringLiteral("%1 in %2").arg(opcoes.join(u' '), idioma.isEmpty() ? "Portuguese" : "English");
+        TJanela janela = AbreJanela(idioma);
+        const TControlesRemocao& j = *janela.controles;
+        QVERIFY(MostraEAtiva(j.Janela));
+        j.Janela->AplicaEstado(estado);
+        QVERIFY2(j.ComboFace->ItemIndex() == face, qPrintable(onde + QStringLiteral(": the list shows ")
+                                                              + j.ComboFace->currentText()));
+        QCOMPARE(j.ComboFace->currentText(), j.ComboFace->itemText(face));
+        QVERIFY2(j.Janela->FaceAnalisada() && j.Janela->FaceDaAnalise() == face, qPrintable(onde));
+        QVERIFY2(j.Janela->FaceEVisivel() == visivel, qPrintable(onde));
+        QCOMPARE(j.StatusBar1->SimpleText(), Veredito(visivel));
+        QVERIFY(PintaAsDuasVistas(j.GL1, j.GL2));
+        if (!j.GL1->TemContexto())
+            continue;
+        if (cena.isNull()) {
+            cena = j.GL1->CapturaQuadro();
+            vista = j.GL2->CapturaQuadro();
+        } else {
+            QVERIFY2(j.GL1->CapturaQuadro() == cena, qPrintable(onde + QStringLiteral(": the scene view differs")));
+            QVERIFY2(j.GL2->CapturaQuadro() == vista, qPrintable(onde + QStringLiteral(": the observer's view differs")));
+        }
+    }
+    if (cena.isNull())
+        QSKIP("No OpenGL context: the pictures were not compared");
+}
+
+void TesteIdiomas::textosDoExercicioCabem_data()
+{
+    // Sets whose rounds make the longest texts: observers at the ends of the
+    // fields' range (every factor in brackets, every product ten digits), each
+    // face, both kinds; the ends of 64 bits and leading zeros typed for N·V;
+    // right and wrong; a face's plane, inside the cube, its centre; a set so
+    // long that its rounds' numbers have six digits.
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<std::vector<TRodada>>("rodadas");
+    QTest::addColumn<bool>("certas");    // answered right (or else wrong)
+    QTest::addColumn<int>("respondidas"); // how many rounds are answered before leaving
+
+    std::vector<TRodada> extremos;
+    for (const std::array<std::int32_t, 3>& o : {std::array{kMinimo, kMinimo, kMinimo}, std::array{kMaximo, kMinimo, kMaximo},
+                                                 std::array{kMinimo, kMaximo, kMinimo}})
+        for (int face = 0; face < kNumeroFaces; ++face)
+            for (const TTipoPergunta tipo : {TTipoPergunta::Visivel, TTipoPergunta::Produto})
+                extremos.push_back(TRodada{o[0], o[1], o[2], face, std::nullopt, tipo, 0});
+    const std::vector<TRodada> perto{{10, 20, 20, 3, 45, TTipoPergunta::Produto, 0},
+                                     {1, 2, 3, 0, std::nullopt, TTipoPergunta::Visivel, 0},
+                                     {0, 0, 0, 5, kMinimo, TTipoPergunta::Produto, 0}};
+    std::vector<TRodada> longo(104857, TRodada{kMinimo, kMinimo, kMinimo, 3, std::nullopt, TTipoPergunta::Produto, 0});
+    for (const char* idioma : {"", "en"}) {
+        const char* nome = *idioma ? "English" : "Portuguese";
+        QTest::addRow("%s: the ends of the range, answered wrong", nome) << idioma << extremos << false << int(extremos.size());
+        QTest::addRow("%s: the ends of the range, answered right", nome) << idioma << extremos << true << int(extremos.size());
+        QTest::addRow("%s: a face's plane, inside the cube, the centre", nome) << idioma << perto << false << int(perto.size());
+        QTest::addRow("%s: a set of 104857 rounds", nome) << idioma << longo << false << 2;
+    }
+}
+
+void TesteIdiomas::textosDoExercicioCabem()
+{
+    QFETCH(QString, idioma);
+    QFETCH(std::vector<TRodada>, rodadas);
+    QFETCH(bool, certas);
+    QFETCH(int, respondidas);
+    TJanela janela = AbreJanela(idioma);
+    const TControlesRemocao& j = *janela.controles;
+    QVERIFY(MostraEAtiva(j.Janela));
+    QCOMPARE(j.Janela->size(), QSize(612, 411));
+    TModoExercicio& modo = j.Janela->Exercicio();
+    modo.Comeca(rodadas, QString());
+    auto* campo = j.Janela->findChild<QLineEdit*>(QStringLiteral("CampoResposta"));
+    auto* responde = j.Janela->findChild<QPushButton*>(QStringLiteral("BotaoResponder"));
+    const auto acao = [&](const char* nome) { return j.Janela->findChild<QAction*>(QLatin1String(nome)); };
+
+    for (int i = 0; i < respondidas; ++i) {
+        const TRodada& r = rodadas[std::size_t(i)];
+        const QString rodada = QStringLiteral("round %1, (%2, %3, %4) %5 %6")
+                                   .arg(i + 1).arg(r.x).arg(r.y).arg(r.z).arg(r.face).arg(QString::fromUtf8(NomeDoTipo(r.tipo)));
+        CabeNoExercicio(j, rodada + QStringLiteral(", asked"));
+        if (QTest::currentTestFailed())
+            return;
+        const TResposta certa = RespostaCerta(r);
+        if (r.tipo == TTipoPergunta::Visivel) {
+            acao(certa.visivel == certas ? "AcaoVisivel" : "AcaoInvisivel")->trigger();
+        } else {
+            // A refusal first, then the answer: the longest number there is,
+            // or as many leading zeros as one likes.
+            campo->setText(QStringLiteral("5-"));
+            responde->click();
+            CabeNoExercicio(j, rodada + QStringLiteral(", an answer refused"));
+            const std::int64_t outro = certa.produto + 1;
+            const QString errada = i % 2 ? QStringLiteral("-9223372036854775808")
+                                         : QString(outro < 0 ? u'-' : u'+') + QString(60, u'0')
+                                               + QString::number(qAbs(outro));
+            campo->setText(certas ? QString::number(certa.produto) : errada);
+            responde->click();
+        }
+        QCOMPARE(modo.Respondidas(), i + 1);
+        CabeNoExercicio(j, rodada + QStringLiteral(", revealed"));
+        if (QTest::currentTestFailed())
+            return;
+        if (i + 1 < respondidas || respondidas == int(rodadas.size()))
+            acao("AcaoProxima")->trigger();
+    }
+    if (respondidas == int(rodadas.size()))
+        CabeNoExercicio(j, QStringLiteral("the summary"));
+    modo.Sai();
+}
+
+// Every text the exercise mode shows now lies whole in its place: the band's
+// labels and buttons in the band, the status bar's text in the bar, the
+// cover's words on the cover, the result's lines on the scene view.
+void TesteIdiomas::CabeNoExercicio(const TControlesRemocao& j, const QString& fase)
+{
+    auto* painel = j.Janela->findChild<QWidget*>(QStringLiteral("PainelExercicio"));
+    QVERIFY(painel && painel->isVisible());
+    QCoreApplication::sendPostedEvents();  // the band's layout, done
+    for (QWidget* filho : painel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!filho->isVisible())
+            continue;
+        const QString onde = QStringLiteral("%1: %2").arg(fase, filho->objectName());
+        QVERIFY2(painel->rect().contains(filho->geometry()), qPrintable(onde));
+        // A button no narrower than the style asks for its text.
+        if (auto* botao = qobject_cast<QPushButton*>(filho))
+            QVERIFY2(botao->width() >= botao->sizeHint().width() && botao->height() >= botao->sizeHint().height(),
+                     qPrintable(onde + u' ' + botao->text()));
+        if (auto* rotulo = qobject_cast<QLabel*>(filho))
+            QVERIFY2(CabeNumaLinha(rotulo), qPrintable(onde + u' ' + rotulo->text()));
+    }
+    // The status bar's text: the question whole, or its shorter form, and
+    // screen readers read the question whole.
+    const auto* status = j.StatusBar1->findChild<QLabel*>(QStringLiteral("SimpleText"));
+    QVERIFY2(CabeNumaLinha(status), qPrintable(fase + QStringLiteral(": the status bar shows ") + status->text()));
+    QAccessibleInterface* lido = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(status));
+    QVERIFY(lido);
+    QCOMPARE(lido->text(QAccessible::Name), j.StatusBar1->SimpleText());
+
+    auto* capa = j.Janela->findChild<QLabel*>(QStringLiteral("CapaObservador"));
+    if (capa && capa->isVisible())
+        QVERIFY2(CabeEmLinhas(capa), qPrintable(fase + QStringLiteral(": the cover says ") + capa->text()));
+    auto* resultado = j.Janela->findChild<QLabel*>(QStringLiteral("RotuloResultado"));
+    if (resultado && resultado->isVisible()) {
+        const QString texto = resultado->accessibleName();
+        const QString onde = fase + QStringLiteral(": ") + texto;
+        QVERIFY2(j.GL1->geometry().contains(resultado->geometry()), qPrintable(onde));
+        QVERIFY2(CabeEmLinhas(resultado), qPrintable(onde));
+        QCOMPARE(resultado->text().replace(QChar(0xA0), u' '), texto);
+        QAccessibleInterface* legenda = QAccessible::queryAccessibleInterface(resultado);
+        QVERIFY(legenda);
+        QCOMPARE(legenda->text(QAccessible::Name), texto);
+    }
 }
 
 QTEST_MAIN(TesteIdiomas)

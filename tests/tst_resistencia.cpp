@@ -33,9 +33,10 @@
 // set shows, where the set stands, the score as the core's RespostaCerta
 // judges each answer, which in turn must agree with the plane comparison) and
 // holds the window to it after every action and every step of the mode:
-// - while a question is open the status bar asks it, its tip holds the
-//   numbers back and the observer's view is covered; once answered the status
-//   text is the verdict of the round's observer and face, as above;
+// - while a question is open the status bar asks it (shown whole where the
+//   bar, as wide as it is then, holds it, else in fewer words), its tip holds
+//   the numbers back and the observer's view is covered; once answered the
+//   status text is the verdict of the round's observer and face, as above;
 // - the fields, the list and the scene angle hold the round (the angle the
 //   set gave, or the one the student left), none can be edited, and nothing
 //   the other actions do (typing, gestures, screen readers' values and text)
@@ -165,6 +166,14 @@ QString Pergunta(const TRodada& r, std::size_t numero, std::size_t total)
         ? QStringLiteral("Rodada %1 de %2: do observador em (%3, %4, %5), a %6 é visível?")
         : QStringLiteral("Rodada %1 de %2: do observador em (%3, %4, %5), quanto vale N·V da %6?");
     return texto.arg(numero).arg(total).arg(r.x).arg(r.y).arg(r.z).arg(kEntradas.value(r.face));
+}
+
+// The question in fewer words, shown where the whole is wider than the status bar.
+QString PerguntaCurta(const TRodada& r)
+{
+    const QString texto = r.tipo == TTipoPergunta::Visivel ? QStringLiteral("A %4 é visível de (%1, %2, %3)?")
+                                                           : QStringLiteral("Quanto vale N·V da %4 vista de (%1, %2, %3)?");
+    return texto.arg(r.x).arg(r.y).arg(r.z).arg(kEntradas.value(r.face));
 }
 
 // The summary at the end of a set: how many right, which wrong.
@@ -1590,6 +1599,14 @@ QString TesteResistencia::ExercicioIncoerente(TMomento momento)
     if (pergunta) {
         if (status != Pergunta(r, modo_.atual + 1, total))
             return QStringLiteral("%1: the status bar asks \"%2\"").arg(rodada, status);
+        // Shown whole where it fits the bar as wide as it is now, else in fewer words.
+        const auto* texto = j.StatusBar1->findChild<QLabel*>(QStringLiteral("SimpleText"));
+        const bool cabe = texto->fontMetrics().horizontalAdvance(status) <= texto->contentsRect().width();
+        if (!cabe)
+            Caso(QStringLiteral("pergunta em menos palavras"));
+        if (texto->text() != (cabe ? status : PerguntaCurta(r)))
+            return QStringLiteral("%1: the status bar, %2 pixels wide, shows \"%3\"")
+                .arg(rodada).arg(texto->contentsRect().width()).arg(texto->text());
         if (!dica.startsWith(QStringLiteral("Responda primeiro")) || dica.contains(QStringLiteral("Normal")))
             return QStringLiteral("%1: before the answer the tip says %2").arg(rodada, Mostra(dica));
         if (!capa->isVisible() || capa->geometry() != j.GL2->geometry())

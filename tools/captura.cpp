@@ -114,8 +114,7 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "face desconhecida: %s\n", argumentos[5]);
             return 2;
         }
-        controles.ComboFace->setCurrentIndex(face);
-        emit controles.ComboFace->activated(face);
+        controles.ComboFace->EscolheItem(face);
         controles.SpinAngulo->SetText(QString::fromLocal8Bit(argumentos[6]));
     }
     if (remocao)

@@ -620,6 +620,18 @@ show with the answer.</translation>
         <source>Próxima (N)</source>
         <translation>Next (N)</translation>
     </message>
+    <message>
+        <source>%1 e mais %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>A %2 é visível de %1?</source>
+        <translation>Is the %2 visible from %1?</translation>
+    </message>
+    <message>
+        <source>Quanto vale N·V da %2 vista de %1?</source>
+        <translation>What is N·V of the %2 from %1?</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

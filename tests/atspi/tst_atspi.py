@@ -22,8 +22,9 @@ Checks, against the real stack (pilha.py):
 - a whole small teacher's set in the exercise mode, by keyboard alone:
   Ctrl+E, the chooser and the file dialog; each question read in the status
   bar and said once; V, I, a typed product refused and one taken; each
-  "Certo!"/"Errado: ..." line and the score read and said once; Enter and N
-  to go on; the summary; Esc back to the window as it was.
+  "Certo!"/"Errado: ..." result (a label of its own over the scene view)
+  and the score read and said once; Enter and N to go on; the summary; Esc
+  back to the window as it was.
 Waits are for events and conditions, with time limits; the stack's processes
 are all ended at the end.
 """
@@ -354,12 +355,23 @@ class Cliente:
         def botoes_da_banda():
             return [o.name for o in acha(painel, pyatspi.ROLE_PUSH_BUTTON) if mostrado(o)]
 
+        # The result, the summary and a refused answer are the one label over
+        # the scene view: beside the band in the window's contents, and none
+        # of the form's own labels or the cover.
+        cliente = painel.parent
+        fixos = {"Visão da Cena:", "Visão do Observador:", "Analisar:", "Ângulo da Cena:",
+                 "Visão do Observador, coberta até a resposta"}
+
+        def resultado():
+            lidos = [o.name for o in cliente if o is not None and o.getRole() == pyatspi.ROLE_LABEL
+                     and mostrado(o) and o.name not in fixos]
+            return lidos[0] if len(lidos) == 1 else (lidos or None)
+
         def le(esperado, o_que):
-            """The status bar, the band's labels and buttons, once they read as expected."""
-            status, lidos, botoes_lidos = esperado
-            agora = lambda: (veredito.name, rotulos(), botoes_da_banda())
-            self.bombeia(lambda: agora() == (status, lidos, botoes_lidos), o_que)
-            confere(agora() == (status, lidos, botoes_lidos), f"{o_que}: read {agora()}, expected {esperado}")
+            """The status bar, the band's labels and buttons, and the result, once they read as expected."""
+            agora = lambda: (veredito.name, rotulos(), botoes_da_banda(), resultado())
+            self.bombeia(lambda: agora() == esperado, o_que)
+            confere(agora() == esperado, f"{o_que}: read {agora()}, expected {esperado}")
 
         def ouve(esperados, o_que):
             self.bombeia(lambda: len(self.anuncios) >= len(esperados), f"what is said {o_que}")
@@ -370,13 +382,13 @@ class Cliente:
         capa = acha(quadro, pyatspi.ROLE_LABEL, "Visão do Observador, coberta até a resposta")
         coberta = lambda: bool(capa) and mostrado(capa[0])
 
-        for passo, (teclas, status, lidos, botoes_lidos, ditos, cobre) in enumerate(RODADAS):
+        for passo, (teclas, status, lidos, botoes_lidos, lido, ditos, cobre) in enumerate(RODADAS):
             for tecla in teclas:
                 if tecla.startswith("type:"):
                     self.xdotool("type", "--delay", "5", tecla[5:])
                 else:
                     self.xdotool("key", tecla)
-            le((status, lidos, botoes_lidos), f"step {passo + 1} ({' '.join(teclas)})")
+            le((status, lidos, botoes_lidos, lido), f"step {passo + 1} ({' '.join(teclas)})")
             ouve(ditos, f"at step {passo + 1}")
             confere(coberta() == cobre, f"step {passo + 1}: the observer's view is "
                     f"{'covered' if coberta() else 'shown'}")
@@ -417,19 +429,21 @@ RECUSA = "N·V é um número inteiro: digite os algarismos, com o sinal se for n
 FIM = "Fim: 1 de 3 certas. Erradas: as rodadas 2 e 3."
 VI = ["Visível (V)", "Invisível (I)"]
 NV = ["Responder"]
-# (keys, status bar, the band's labels, the band's buttons, what is said, covered?)
+VV = "Visível (V) ou invisível (I)?"
+# (keys, status bar, the band's labels, the band's buttons, the result over
+# the scene view, what is said, covered?)
 RODADAS = [
-    ([], P1, ["Rodada 1 de 3", "Visível (V) ou invisível (I)?", "0 de 0 certas"], VI, [P1], True),
-    (["v"], VISIVEL, ["Rodada 1 de 3", C1, "1 de 1 certas"], ["Próxima (N)"], [VISIVEL, f"{C1} 1 de 1 certas."], False),
-    (["n", "type:5-", "Return"], P2, ["Rodada 2 de 3", RECUSA, "N·V =", "1 de 1 certas"], NV, [P2, RECUSA], True),
-    (["ctrl+a", "type:21", "KP_Enter"], VISIVEL, ["Rodada 2 de 3", E2, "1 de 2 certas"], ["Próxima (N)"],
+    ([], P1, ["Rodada 1 de 3", VV, "0 de 0 certas"], VI, None, [P1], True),
+    (["v"], VISIVEL, ["Rodada 1 de 3", "1 de 1 certas"], ["Próxima (N)"], C1, [VISIVEL, f"{C1} 1 de 1 certas."], False),
+    (["n", "type:5-", "Return"], P2, ["Rodada 2 de 3", "Digite N·V e tecle Enter.", "N·V =", "1 de 1 certas"], NV,
+     RECUSA, [P2, RECUSA], True),
+    (["ctrl+a", "type:21", "KP_Enter"], VISIVEL, ["Rodada 2 de 3", "1 de 2 certas"], ["Próxima (N)"], E2,
      [VISIVEL, f"{E2} 1 de 2 certas."], False),
-    (["Return"], P3, ["Rodada 3 de 3", "Visível (V) ou invisível (I)?", "1 de 2 certas"], VI, [P3], True),
-    (["i"], VISIVEL, ["Rodada 3 de 3", E3, "1 de 3 certas"], ["Resumo (N)"], [VISIVEL, f"{E3} 1 de 3 certas."], False),
-    (["n"], VISIVEL, ["Fim do conjunto", FIM, "1 de 3 certas"], ["Outro conjunto (N)"],
+    (["Return"], P3, ["Rodada 3 de 3", VV, "1 de 2 certas"], VI, None, [P3], True),
+    (["i"], VISIVEL, ["Rodada 3 de 3", "1 de 3 certas"], ["Resumo (N)"], E3, [VISIVEL, f"{E3} 1 de 3 certas."], False),
+    (["n"], VISIVEL, ["Fim do conjunto", "1 de 3 certas"], ["Outro conjunto (N)"], FIM,
      [f"{FIM} N começa outro conjunto aleatório; Esc volta à janela."], False),
 ]
-
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -6,9 +6,11 @@ the desktop's accessibility bus as a screen reader reads the window.
 
     tst_atspi_estado.py PROGRAM     (on an X display: under CTest, in Xvfb)
 
-For each row of a table of options: X, Y, Z and the scene angle hold the
-values given (the others as the window starts), the face list names the face
-given, and the status bar says the verdict for that face and observer.
+For each row of a table of options, on a Portuguese or an English desktop:
+X, Y, Z and the scene angle hold the values given (the others as the window
+starts), the face list names the face given, in the desktop's language, and
+the status bar says the verdict for that face and observer. The options are
+the same in both languages, and so is the lesson they start.
 Waits are for conditions, with time limits; every process is ended at the end.
 """
 import os
@@ -22,13 +24,25 @@ VISIVEL = "A face é visível!"
 INVISIVEL = "A face é invisível!"
 LIMITE = 10  # seconds to wait for anything the program does
 
-# Options; then X, Y, Z, the face list's text, the scene angle, the verdict.
+# The desktop's language; the options; then X, Y, Z, the face list's text,
+# the scene angle, the verdict.
 CASOS = [
-    (["--observador=-30,15,25", "--face=verde", "--angulo=30"], (-30, 15, 25, "Face Verde", 30, VISIVEL)),
-    (["-face", "AMARÊLA"], (20, 20, -20, "Face Amarela", 0, INVISIVEL)),
-    (["--angulo=-45", "--observador=0,-40,0"], (0, -40, 0, "Face Rosa", -45, INVISIVEL)),
-    ([], (20, 20, -20, "Face Rosa", 0, VISIVEL)),
+    ("pt", ["--observador=-30,15,25", "--face=verde", "--angulo=30"], (-30, 15, 25, "Face Verde", 30, VISIVEL)),
+    ("pt", ["-face", "AMARÊLA"], (20, 20, -20, "Face Amarela", 0, INVISIVEL)),
+    ("pt", ["--angulo=-45", "--observador=0,-40,0"], (0, -40, 0, "Face Rosa", -45, INVISIVEL)),
+    ("pt", [], (20, 20, -20, "Face Rosa", 0, VISIVEL)),
+    ("pt", ["--observador=30,-15,-25", "--face=azul", "--angulo=-30"], (30, -15, -25, "Face Azul", -30, VISIVEL)),
+    # A lesson's line on an English desktop: the face by any of its names.
+    ("en", ["--observador=30,-15,-25", "--face=azul", "--angulo=-30"],
+     (30, -15, -25, "Blue Face", -30, "The face is visible!")),
+    ("en", ["--face=Face Amarela"], (20, 20, -20, "Yellow Face", 0, "The face is invisible!")),
+    ("en", ["--observador=-30,15,25", "--face=Green Face"], (-30, 15, 25, "Green Face", 0, "The face is visible!")),
 ]
+# The fields' names in each language.
+CAMPOS = {
+    "pt": ("Posição do Observador: X", "Posição do Observador: Y", "Posição do Observador: Z", "Ângulo da Cena"),
+    "en": ("Observer's Position: X", "Observer's Position: Y", "Observer's Position: Z", "Scene Angle"),
+}
 
 
 def main():
@@ -40,12 +54,13 @@ def main():
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = pilha.ambiente["DBUS_SESSION_BUS_ADDRESS"]
         import pyatspi
 
-        for opcoes, esperado in CASOS:
+        for idioma, opcoes, esperado in CASOS:
             processo = pilha.inicia([programa, *opcoes], ambiente={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                                                                   "QT_QPA_PLATFORM": "xcb", "LANGUAGE": "pt"})
-            lido = le_janela(pyatspi, processo.pid)
+                                                                   "QT_QPA_PLATFORM": "xcb", "LANGUAGE": idioma})
+            lido = le_janela(pyatspi, processo.pid, CAMPOS[idioma])
             if lido != esperado:
-                falhas.append(f"{' '.join(opcoes) or '(no options)'}: the window shows {lido}, expected {esperado}")
+                falhas.append(f"LANGUAGE={idioma} {' '.join(opcoes) or '(no options)'}: "
+                              f"the window shows {lido}, expected {esperado}")
                 print(f"FAIL: {falhas[-1]}", flush=True)
             processo.terminate()
             processo.wait(timeout=LIMITE)
@@ -56,13 +71,14 @@ def main():
     return 0
 
 
-def le_janela(pyatspi, pid):
+def le_janela(pyatspi, pid, campos):
     """(X, Y, Z, the face list's text, the scene angle, the status text) of
-    the window of the process pid, once it shows a verdict; None if it never does."""
+    the window of the process pid, its fields found by these names, once it
+    shows a verdict; None if it never does."""
     fim = time.monotonic() + LIMITE
     while time.monotonic() < fim:
         try:
-            lido = tenta_ler(pyatspi, pid)
+            lido = tenta_ler(pyatspi, pid, campos)
         except Exception:  # the tree is still being built
             lido = None
         if lido:
@@ -71,7 +87,7 @@ def le_janela(pyatspi, pid):
     return None
 
 
-def tenta_ler(pyatspi, pid):
+def tenta_ler(pyatspi, pid, campos):
     quadro = None
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.get_process_id() == pid:
@@ -88,8 +104,8 @@ def tenta_ler(pyatspi, pid):
     texto = next(o for o in lista if o is not None and o.getRole() == pyatspi.ROLE_TEXT)
     barra = next(o for o in todos if o.getRole() == pyatspi.ROLE_STATUS_BAR)
     veredito = next(o for o in barra if o is not None)
-    return (valor("Posição do Observador: X"), valor("Posição do Observador: Y"), valor("Posição do Observador: Z"),
-            texto.queryText().getText(0, -1), valor("Ângulo da Cena"), veredito.name)
+    x, y, z, angulo = campos
+    return (valor(x), valor(y), valor(z), texto.queryText().getText(0, -1), valor(angulo), veredito.name)
 
 
 if __name__ == "__main__":
