@@ -318,7 +318,7 @@ void TModoExercicio::Pergunta()
         pergunta.arg(sessao_.Atual() + 1).arg(sessao_.Total()).arg(Observador(r), NomeMostrado(r.face)),
         curta.arg(Observador(r), NomeMostrado(r.face)),
         tr("Responda primeiro: a normal, a visada e o produto escalar\n"
-                                             "aparecem com a resposta."));
+           "aparecem com a resposta."));
     capa_->setGeometry(janela_.LugarDaVisaoDoObservador());
     capa_->show();
     capa_->raise();
