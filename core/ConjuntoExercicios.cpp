@@ -7,6 +7,7 @@
 #include "TextoDobrado.h"
 #include "Utf8.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -28,6 +29,8 @@ public:
             it = dobradas_.emplace(std::string(palavra), TextoDobrado(palavra)).first;
         return it->second;
     }
+
+    std::size_t PalavrasDoMaiorNome() const { return nomes_.PalavrasDoMaiorNome(); }
 
     int Face(const std::string& nome)
     {
@@ -81,19 +84,29 @@ std::optional<TErroConjunto> LeCampos(const std::vector<std::string_view>& campo
                     campos[i], i);
     }
 
-    // The face: "Face" and a colour (two fields), or a colour alone.
-    std::size_t depois = 4;
-    std::string nomeDaFace(campos[3]);
-    if (palavras.Dobrada(campos[3]) == "face") {
+    // The face: a name of the list in any language the reader has, a word a
+    // field ("Face Verde", "Green Face"), or a colour alone; the most fields
+    // that make up a name.
+    std::size_t depois = 0;
+    const std::size_t maisPalavras = std::min(palavras.PalavrasDoMaiorNome(), campos.size() - 3);
+    for (std::size_t quantas = maisPalavras; quantas >= 1 && depois == 0; --quantas) {
+        std::string nome(campos[3]);
+        for (std::size_t i = 4; i < 3 + quantas; ++i) {
+            nome += ' ';
+            nome += campos[i];
+        }
+        rodada.face = palavras.Face(nome);
+        if (FaceValida(rodada.face))
+            depois = 3 + quantas;
+    }
+    if (depois == 0) {
+        // No name: said of "Face" and the next field, or of the field alone.
+        if (palavras.Dobrada(campos[3]) != "face")
+            return Erro(TTipoErroConjunto::FaceDesconhecida, campos[3]);
         if (campos.size() < 5)
             return Erro(TTipoErroConjunto::FaltaCor, campos[3]);
-        nomeDaFace += ' ';
-        nomeDaFace += campos[4];
-        depois = 5;
+        return Erro(TTipoErroConjunto::FaceDesconhecida, std::string(campos[3]) + ' ' + std::string(campos[4]));
     }
-    rodada.face = palavras.Face(nomeDaFace);
-    if (!FaceValida(rodada.face))
-        return Erro(TTipoErroConjunto::FaceDesconhecida, nomeDaFace);
 
     // Then at most the angle and the kind, in that order.
     const std::size_t resto = campos.size() - depois;

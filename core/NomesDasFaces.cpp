@@ -64,6 +64,9 @@ TNomesDasFaces::TNomesDasFaces(const std::vector<TNomesDeUmIdioma>& outrosIdioma
             nomes_[i].push_back(entradas[i]);
             if (!cores[i].empty())
                 nomes_[i].push_back(cores[i]);
+            // Folded names are single-spaced: a word more than their spaces.
+            palavrasDoMaiorNome_ = std::max(palavrasDoMaiorNome_,
+                                            std::size_t(std::count(entradas[i].begin(), entradas[i].end(), ' ')) + 1);
         }
     }
 }

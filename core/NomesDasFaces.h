@@ -18,6 +18,7 @@
 #include "FacesCubo.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,12 @@ public:
 
     // The face's row in the face table, or -1 when the text names none.
     int Face(std::string_view nome) const;
+    // How many words the longest of those names has ("Face Verde": 2), so
+    // that a reader of fields knows how many may make up one name.
+    std::size_t PalavrasDoMaiorNome() const { return palavrasDoMaiorNome_; }
 
 private:
     // Every way a face may be named, folded, face by face.
     std::array<std::vector<std::string>, kNumeroFaces> nomes_;
+    std::size_t palavrasDoMaiorNome_ = 1;
 };

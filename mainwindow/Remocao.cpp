@@ -2,112 +2,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Remocao.h"
 
-#include "AnaliseFaces.h"
 #include "Cena.h"
+#include "ComandosJanela.h"
+#include "Dicas.h"
 #include "FacesCubo.h"
-#include "FacesMantidas.h"
-#include "FuncoesCubo.h"
 #include "GestosVistas.h"
 #include "MiraDaCamera.h"
 #include "ModoExercicio.h"
 #include "NomeDaFace.h"
+#include "PinturaCena.h"
 #include "oglcamera.h"
 #include "ui_Remocao.h"
-
-#include <GL/gl.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
+#include <utility>
 
 namespace {
 
-// The window's words, in the program's language (Idioma.h).
-struct TTexto {
-    Q_DECLARE_TR_FUNCTIONS(TFormRemocao)
-};
-
-// The verdict as the status bar says it.
-QString Veredito(bool visivel)
-{
-    return visivel ? TTexto::tr("A face é visível!") : TTexto::tr("A face é invisível!");
-}
-
-// The window's commands, and what the views' tips add while the removal is shown.
-QString TextoMostrarRemocao()
-{
-    return TTexto::tr("Mostrar a remoção");
-}
-QString TextoCopiarEstado()
-{
-    return TTexto::tr("Copiar estado");
-}
-QString TextoFacesDesenhadas(int desenhadas, int faces)
-{
-    return TTexto::tr("Faces desenhadas para o observador: %1 de %2.").arg(desenhadas).arg(faces);
-}
-QString TextoRemocaoRetida()
-{
-    return TTexto::tr("A remoção aparece com a resposta.");
-}
-QString TextoRemocaoGirada(std::int32_t angulo)
-{
-    return TTexto::tr("A remoção conta o cubo como ele está desenhado, girado em %1°;\n"
-                      "o veredito da barra de status toma o cubo sem giro.")
-        .arg(angulo);
-}
-
 constexpr QPoint kPosicaoJanela{20, 15};  // where the window opens on the desktop
-
-// A text the core wrote (numbers, and the signs between them).
-QString DoNucleo(const std::string& texto)
-{
-    return QString::fromStdString(texto);
-}
-
-// "(0, 0, 1)"
-QString Vetor(const std::array<std::string, 3>& componentes)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(DoNucleo(componentes[0]), DoNucleo(componentes[1]),
-                                              DoNucleo(componentes[2]));
-}
-
-// The numbers behind the verdict, for the status bar's tooltip: the normal,
-// the line of sight and their dot product worked out term by term.
-QString DicaDasContas(const TVetor& normal, const TVetor& visada)
-{
-    const TContasDoVeredito contas = ContasDoVeredito(normal, visada);
-    return TTexto::tr("Normal da face: %1\nVisada (da face ao observador): %2\nProduto escalar: %3 = %4 %5 0")
-        .arg(Vetor(contas.normal), Vetor(contas.visada), DoNucleo(SomaTermoATermo(normal, visada)),
-             DoNucleo(contas.produtoEmTexto), contas.visivel ? QStringLiteral("≥") : QStringLiteral("<"));
-}
-
-// Every face of the list as seen from the observer of the last analysis: its
-// dot product and verdict, the analysed face marked, and how many are seen.
-QString DicaDeTodasAsFaces(const std::array<std::int32_t, 3>& observador, int analisada)
-{
-    QString texto = TTexto::tr("Todas as faces, do observador em (%1, %2, %3):")
-                        .arg(observador[0]).arg(observador[1]).arg(observador[2]);
-    const TTodasAsFaces todas = TodasAsFaces(observador[0], observador[1], observador[2]);
-    for (int i = 0; i < kNumeroFaces; ++i) {
-        const TFaceDoObservador& face = todas.faces[i];
-        const QString linha = TTexto::tr("%1: %2 %3 0, %4")
-                                  .arg(NomeMostrado(i), DoNucleo(face.produtoEmTexto),
-                                       face.visivel ? QStringLiteral("≥") : QStringLiteral("<"),
-                                       face.visivel ? TTexto::tr("visível") : TTexto::tr("invisível"));
-        texto += u'\n' + (i == analisada ? QStringLiteral("▸ ") : QStringLiteral("    "))
-                 + (i == analisada ? TTexto::tr("%1 (escolhida)").arg(linha) : linha);
-    }
-    return texto + u'\n' + TTexto::tr("Visíveis: %1 de %2.").arg(todas.visiveis).arg(kNumeroFaces);
-}
+// The exercise's band keeps this far from the field row above it and from
+// the status bar below it.
+constexpr int kFolgaDoPainel = 2;
 
 TOGLCamera* CriaCamera(QObject* dona, const char* nome, const TCameraCena& ajuste)
 {
@@ -137,6 +58,14 @@ TFormRemocao::TFormRemocao(QWidget* parent)
     // The entries in the program's language; a face is its entry's row.
     for (int i = 0; i < kNumeroFaces; ++i)
         ui->ComboFace->addItem(NomeMostrado(i));
+    // Below the form's lowest control and above its status bar (whose height
+    // the form fixes), across the client area, at the size the form gives
+    // the window, before anything resizes it.
+    int fundo = 0;
+    for (const QWidget* controle : centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        fundo = std::max(fundo, controle->geometry().bottom() + 1);
+    const int base = height() - ui->StatusBar1->maximumHeight();
+    lugarDoPainel_ = QRect(0, fundo + kFolgaDoPainel, width(), base - fundo - 2 * kFolgaDoPainel);
 
     Camera1 = CriaCamera(this, "Camera1", kCamera1);
     CameraObs = CriaCamera(this, "CameraObs", kCameraObs);
@@ -149,15 +78,7 @@ TFormRemocao::TFormRemocao(QWidget* parent)
     FormCreate();
 
     // The window's own commands, in both views' context menu.
-    MostrarRemocao = new QAction(TextoMostrarRemocao(), this);
-    MostrarRemocao->setObjectName(QStringLiteral("MostrarRemocao"));
-    MostrarRemocao->setCheckable(true);
-    MostrarRemocao->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    AdicionaComando(MostrarRemocao);
-    CopiarEstado = new QAction(TextoCopiarEstado(), this);
-    CopiarEstado->setObjectName(QStringLiteral("CopiarEstado"));
-    CopiarEstado->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    AdicionaComando(CopiarEstado);
+    comandos_ = new TComandosJanela(*this, {ui->GL1, ui->GL2});
     dicaCena_ = ui->GL1->toolTip();
     dicaObservador_ = ui->GL2->toolTip();
 
@@ -169,11 +90,10 @@ TFormRemocao::TFormRemocao(QWidget* parent)
     connect(ui->SpinAngulo, &TSpinEdit::OnChange, this, &TFormRemocao::SpinAnguloChange);
     connect(ui->GL1, &TOGLView::OnPaint, this, &TFormRemocao::GL1Paint);
     connect(ui->GL2, &TOGLView::OnPaint, this, &TFormRemocao::GL1Paint);
-    connect(MostrarRemocao, &QAction::toggled, this, &TFormRemocao::MostrarRemocaoChange);
-    connect(CopiarEstado, &QAction::triggered, this, &TFormRemocao::CopiarEstadoClick);
+    connect(comandos_->MostrarRemocao(), &QAction::toggled, this, &TFormRemocao::MostrarRemocaoChange);
+    connect(comandos_->CopiarEstado(), &QAction::triggered, this, &TFormRemocao::CopiarEstadoClick);
 
-    exercicio_ = new TModoExercicio(*this);
-    QCoreApplication::instance()->installEventFilter(this);
+    exercicio_ = new TModoExercicio(*this, this);
 }
 
 TFormRemocao::~TFormRemocao() = default;
@@ -181,36 +101,19 @@ TFormRemocao::~TFormRemocao() = default;
 void TFormRemocao::FormCreate()
 {
     ui->ComboFace->SetItemIndex(kFaceInicial);  // raises no change event
-    faceAnalisada_ = false;
-    ui->StatusBar1->SetSimpleText(Veredito(true));
-    normal_ = TVetor();
-    visada_ = TVetor();
+    analise_ = TEstadoAnalise();
+    ui->StatusBar1->SetSimpleText(Veredito(analise_.visivel));
 }
 
-bool TFormRemocao::eventFilter(QObject* objeto, QEvent* evento)
+TFormRemocao::TEntradas TFormRemocao::LeEntradas() const
 {
-    // The window's commands come before a text field's own key bindings
-    // (Ctrl+E moves to the end of a line in any text field): inside this
-    // window, no field takes a key that is one of its commands, enabled.
-    if (evento->type() == QEvent::ShortcutOverride && objeto->isWidgetType()
-        && isAncestorOf(static_cast<QWidget*>(objeto))) {
-        const QKeySequence tecla(static_cast<QKeyEvent*>(evento)->keyCombination());
-        for (const QAction* comando : actions())
-            if (comando->isEnabled() && comando->shortcuts().contains(tecla))
-                return true;
-    }
-    return QMainWindow::eventFilter(objeto, evento);
+    return {{ui->SpinX->Value(), ui->SpinY->Value(), ui->SpinZ->Value()}, ui->ComboFace->ItemIndex(),
+            ui->SpinAngulo->Value()};
 }
 
 void TFormRemocao::AdicionaComando(QAction* comando)
 {
-    comando->setParent(this);
-    comando->setShortcutContext(Qt::WindowShortcut);
-    addAction(comando);
-    for (TOGLView* vista : {ui->GL1, ui->GL2}) {
-        vista->setContextMenuPolicy(Qt::ActionsContextMenu);
-        vista->addAction(comando);
-    }
+    comandos_->AdicionaComando(comando);
 }
 
 void TFormRemocao::AplicaEstado(const TEstadoInicial& estado)
@@ -229,7 +132,7 @@ void TFormRemocao::AplicaEstado(const TEstadoInicial& estado)
 
 void TFormRemocao::MostrarRemocaoChange(bool /*ligada*/)
 {
-    AtualizaDicasDasVistas();
+    AtualizaDicasDasVistas(LeEntradas());
     ui->GL1->Invalidate();
     ui->GL2->Invalidate();
 }
@@ -237,34 +140,28 @@ void TFormRemocao::MostrarRemocaoChange(bool /*ligada*/)
 void TFormRemocao::CopiarEstadoClick()
 {
     // The values as the program reads them: a field that is not a number counts as 0.
+    const TEntradas entradas = LeEntradas();
     TEstadoInicial estado;
-    estado.observador = {ui->SpinX->Value(), ui->SpinY->Value(), ui->SpinZ->Value()};
-    if (FaceValida(ui->ComboFace->ItemIndex()))
-        estado.face = ui->ComboFace->ItemIndex();
-    estado.angulo = ui->SpinAngulo->Value();
+    estado.observador = entradas.observador;
+    if (FaceValida(entradas.face))
+        estado.face = entradas.face;
+    estado.angulo = entradas.angulo;
     QGuiApplication::clipboard()->setText(ComandoDoEstado(ProgramaParaOComando(), estado));
 }
 
 bool TFormRemocao::RemocaoVisivel() const
 {
-    return MostrarRemocao->isChecked() && !retemVeredito_;
+    return comandos_->MostrarRemocao()->isChecked() && !retemVeredito_;
 }
 
-void TFormRemocao::AtualizaDicasDasVistas()
+void TFormRemocao::AtualizaDicasDasVistas(const TEntradas& entradas)
 {
-    QString remocao;
-    if (MostrarRemocao->isChecked() && retemVeredito_) {
-        remocao = QStringLiteral("\n\n") + TextoRemocaoRetida();
-    } else if (RemocaoVisivel()) {
-        const std::int32_t angulo = ui->SpinAngulo->Value();
-        const auto mantidas = FacesMantidas(ui->SpinX->Value(), ui->SpinY->Value(), ui->SpinZ->Value(), angulo);
-        remocao = QStringLiteral("\n\n")
-            + TextoFacesDesenhadas(int(std::count(mantidas.begin(), mantidas.end(), true)), kNumeroFaces);
-        if (angulo % 360 != 0)
-            remocao += u'\n' + TextoRemocaoGirada(angulo);
-    }
-    ui->GL1->setToolTip(dicaCena_ + remocao);
-    ui->GL2->setToolTip(dicaObservador_ + remocao);
+    const TRemocaoNaDica remocao = !comandos_->MostrarRemocao()->isChecked() ? TRemocaoNaDica::Desligada
+                                   : retemVeredito_                            ? TRemocaoNaDica::Retida
+                                                                               : TRemocaoNaDica::Mostrada;
+    const QString dica = DicaDaRemocao(remocao, entradas.observador, entradas.angulo);
+    ui->GL1->setToolTip(dicaCena_ + dica);
+    ui->GL2->setToolTip(dicaObservador_ + dica);
 }
 
 int TFormRemocao::FaceEscolhida() const
@@ -274,34 +171,91 @@ int TFormRemocao::FaceEscolhida() const
 
 void TFormRemocao::VerificaFaceAnalisada()
 {
-    const int i = ui->ComboFace->ItemIndex();
-    if (FaceValida(i)) {
-        faceAnalisada_ = true;
-        const std::array<std::int32_t, 3> observador{ui->SpinX->Value(), ui->SpinY->Value(), ui->SpinZ->Value()};
-        AnalisaFace(i, observador[0], observador[1], observador[2], normal_, visada_);
-        faceDaAnalise_ = i;
-        observadorAnalisado_ = observador;
-    }
-    SelecionaNormalFace();
+    VerificaFaceAnalisada(LeEntradas());
 }
 
-void TFormRemocao::SelecionaNormalFace()
+void TFormRemocao::VerificaFaceAnalisada(const TEntradas& entradas)
 {
-    const Real48 d = ProdutoEscalar(normal_, visada_);
-    visivel_ = FaceVisivel(d);
+    analise_.Analisa(entradas.face, entradas.observador);
+    SelecionaNormalFace(entradas);
+}
+
+void TFormRemocao::SelecionaNormalFace(const TEntradas& entradas)
+{
+    analise_.Decide();
     if (!retemVeredito_) {
-        ui->StatusBar1->SetSimpleText(Veredito(visivel_));
-        QString dica = DicaDasContas(normal_, visada_);
-        if (FaceValida(faceDaAnalise_))
-            dica += QStringLiteral("\n\n") + DicaDeTodasAsFaces(observadorAnalisado_, faceDaAnalise_);
-        ui->StatusBar1->setToolTip(dica);
+        ui->StatusBar1->SetSimpleText(Veredito(analise_.visivel));
+        ui->StatusBar1->setToolTip(DicaDoVeredito(analise_));
     }
-    AtualizaDicasDasVistas();
+    AtualizaDicasDasVistas(entradas);
     ui->GL1->Invalidate();
     ui->GL2->Invalidate();
 }
 
-TFormRemocao::TEstadoJanela TFormRemocao::EstadoJanela() const
+void TFormRemocao::ComboFaceChange(QObject* /*Sender*/)
+{
+    const TEntradas entradas = LeEntradas();
+    ui->GL1->Invalidate();
+    ui->GL2->Invalidate();
+    VerificaFaceAnalisada(entradas);
+}
+
+void TFormRemocao::SpinAnguloChange(QObject* /*Sender*/)
+{
+    const TEntradas entradas = LeEntradas();
+    ui->GL1->Invalidate();
+    VerificaFaceAnalisada(entradas);
+}
+
+void TFormRemocao::SpinXChange(QObject* /*Sender*/)
+{
+    const TEntradas entradas = LeEntradas();
+    // Aimed at the cube's centre with CalculaAngulos; at the centre itself
+    // the camera keeps the rotation it had (MiraDaCamera.h).
+    const auto& o = entradas.observador;
+    const TCameraObservador mira = MiraDoObservador(o[0], o[1], o[2], {CameraObs->Rotation.X, CameraObs->Rotation.Y,
+                                                                       CameraObs->Rotation.Z});
+    CameraObs->Position.X = mira.posicao[0];
+    CameraObs->Position.Y = mira.posicao[1];
+    CameraObs->Position.Z = mira.posicao[2];
+    CameraObs->Rotation.X = mira.rotacao[0];
+    CameraObs->Rotation.Y = mira.rotacao[1];
+    CameraObs->Rotation.Z = mira.rotacao[2];
+
+    ui->GL1->Invalidate();
+    ui->GL2->Invalidate();
+    VerificaFaceAnalisada(entradas);
+}
+
+void TFormRemocao::GL1Paint(QObject* Sender)
+{
+    const TEntradas entradas = LeEntradas();
+    const auto* vista = qobject_cast<const QWidget*>(Sender);
+    PintaCena({entradas.observador, entradas.face, entradas.angulo, analise_.faceAnalisada, RemocaoVisivel(),
+               Sender == ui->GL2, vista ? vista->devicePixelRatioF() : 1.0});
+}
+
+QWidget* TFormRemocao::AreaDoExercicio()
+{
+    return centralWidget();
+}
+
+QRect TFormRemocao::LugarDaVisaoDoObservador() const
+{
+    return ui->GL2->geometry();
+}
+
+QRect TFormRemocao::LugarDaVisaoDaCena() const
+{
+    return ui->GL1->geometry();
+}
+
+void TFormRemocao::AdicionaAtalho(QAction* atalho)
+{
+    comandos_->AdicionaAtalho(atalho);
+}
+
+void TFormRemocao::GuardaEstado()
 {
     TEstadoJanela estado;
     estado.x = ui->SpinX->Text();
@@ -310,22 +264,21 @@ TFormRemocao::TEstadoJanela TFormRemocao::EstadoJanela() const
     estado.angulo = ui->SpinAngulo->Text();
     estado.lista = ui->ComboFace->currentText();
     estado.face = ui->ComboFace->ItemIndex();
+    estado.analise = analise_;
     estado.veredito = ui->StatusBar1->SimpleText();
     estado.numeros = ui->StatusBar1->toolTip();
-    estado.normal = normal_;
-    estado.visada = visada_;
-    estado.faceAnalisada = faceAnalisada_;
-    estado.visivel = visivel_;
-    estado.faceDaAnalise = faceDaAnalise_;
-    estado.observadorAnalisado = observadorAnalisado_;
     estado.posicao = {CameraObs->Position.X, CameraObs->Position.Y, CameraObs->Position.Z};
     estado.rotacao = {CameraObs->Rotation.X, CameraObs->Rotation.Y, CameraObs->Rotation.Z};
+    estado.retemVeredito = retemVeredito_;
     estado.foco = QApplication::focusWidget();
-    return estado;
+    guardado_ = std::move(estado);
 }
 
-void TFormRemocao::RestauraEstado(const TEstadoJanela& estado)
+void TFormRemocao::RestauraEstado()
 {
+    if (!guardado_)
+        return;
+    const TEstadoJanela estado = *std::exchange(guardado_, std::nullopt);
     {
         // The texts go back without running the handlers: what they worked
         // out then is put back below, as it was, not worked out again.
@@ -340,12 +293,8 @@ void TFormRemocao::RestauraEstado(const TEstadoJanela& estado)
         else
             ui->ComboFace->setEditText(estado.lista);
     }
-    normal_ = estado.normal;
-    visada_ = estado.visada;
-    faceAnalisada_ = estado.faceAnalisada;
-    visivel_ = estado.visivel;
-    faceDaAnalise_ = estado.faceDaAnalise;
-    observadorAnalisado_ = estado.observadorAnalisado;
+    analise_ = estado.analise;
+    retemVeredito_ = estado.retemVeredito;
     ui->StatusBar1->SetSimpleText(estado.veredito);
     ui->StatusBar1->setToolTip(estado.numeros);
     CameraObs->Position.X = estado.posicao[0];
@@ -354,107 +303,44 @@ void TFormRemocao::RestauraEstado(const TEstadoJanela& estado)
     CameraObs->Rotation.X = estado.rotacao[0];
     CameraObs->Rotation.Y = estado.rotacao[1];
     CameraObs->Rotation.Z = estado.rotacao[2];
-    AtualizaDicasDasVistas();
+    AtualizaDicasDasVistas(LeEntradas());
     ui->GL1->Invalidate();
     ui->GL2->Invalidate();
     if (estado.foco)
         estado.foco->setFocus();
 }
 
-void TFormRemocao::ComboFaceChange(QObject* /*Sender*/)
+void TFormRemocao::TravaEntradas(bool travadas)
 {
-    ui->GL1->Invalidate();
-    ui->GL2->Invalidate();
+    for (TSpinEdit* campo : {ui->SpinX, ui->SpinY, ui->SpinZ, ui->SpinAngulo})
+        campo->setReadOnly(travadas);
+    ui->ComboFace->setEnabled(!travadas);
+}
+
+void TFormRemocao::PoeRodada(const TRodada& rodada)
+{
+    ui->SpinX->SetText(QString::number(rodada.x));
+    ui->SpinY->SetText(QString::number(rodada.y));
+    ui->SpinZ->SetText(QString::number(rodada.z));
+    if (rodada.angulo)
+        ui->SpinAngulo->SetText(QString::number(*rodada.angulo));
+    ui->ComboFace->SetItemIndex(rodada.face);
     VerificaFaceAnalisada();
 }
 
-void TFormRemocao::SpinAnguloChange(QObject* /*Sender*/)
+void TFormRemocao::MostraPergunta(const QString& pergunta, const QString& curta, const QString& dica)
 {
-    ui->GL1->Invalidate();
-    VerificaFaceAnalisada();
+    ui->StatusBar1->SetSimpleText(pergunta, curta);
+    ui->StatusBar1->setToolTip(dica);
 }
 
-void TFormRemocao::SpinXChange(QObject* /*Sender*/)
+void TFormRemocao::MostraVeredito()
 {
-    // Aimed at the cube's centre with CalculaAngulos; at the centre itself
-    // the camera keeps the rotation it had (MiraDaCamera.h).
-    const TCameraObservador mira = MiraDoObservador(ui->SpinX->Value(), ui->SpinY->Value(), ui->SpinZ->Value(),
-                                                    {CameraObs->Rotation.X, CameraObs->Rotation.Y,
-                                                     CameraObs->Rotation.Z});
-    CameraObs->Position.X = mira.posicao[0];
-    CameraObs->Position.Y = mira.posicao[1];
-    CameraObs->Position.Z = mira.posicao[2];
-    CameraObs->Rotation.X = mira.rotacao[0];
-    CameraObs->Rotation.Y = mira.rotacao[1];
-    CameraObs->Rotation.Z = mira.rotacao[2];
-
-    ui->GL1->Invalidate();
-    ui->GL2->Invalidate();
-    VerificaFaceAnalisada();
+    retemVeredito_ = false;
+    SelecionaNormalFace(LeEntradas());
 }
 
-void TFormRemocao::GL1Paint(QObject* Sender)
+std::int32_t TFormRemocao::AnguloDaCena() const
 {
-    // The scene angle turns everything drawn after it about the vertical axis;
-    // the cameras stay where they are. It goes to OpenGL within one turn:
-    // there it is exact, where a large angle as a float would lose whole
-    // degrees (past 2^24), and its radians as a float whole turns, so that the
-    // picture would no longer be the angle typed, nor the faces the removal
-    // keeps for it.
-    glRotatef(GLfloat(ui->SpinAngulo->Value() % 360), 0.0f, 1.0f, 0.0f);
-    PreparaCena();
-    if (RemocaoVisivel())
-        DesenhaCuboComRemocao(Sender);
-    else
-        DesenhaCubo(0, 0, 0, kArestaCubo, kArestaCubo, kArestaCubo);
-    if (faceAnalisada_)
-        DesenhaNormalFace();
-}
-
-void TFormRemocao::DesenhaCuboComRemocao(QObject* vista)
-{
-    // Decided as a renderer decides, on every paint, from the fields as they are now.
-    const auto mantidas = FacesMantidas(ui->SpinX->Value(), ui->SpinY->Value(), ui->SpinZ->Value(),
-                                        ui->SpinAngulo->Value());
-    const bool observador = vista == ui->GL2;
-    TDesenhoFaces desenho;
-    for (int i = 0; i < kNumeroFaces; ++i)
-        desenho[i] = mantidas[i] ? TDesenhoFace::Cheia : observador ? TDesenhoFace::Nenhum : TDesenhoFace::Contorno;
-    const auto* widget = qobject_cast<const QWidget*>(vista);
-    glLineWidth(GLfloat(kLarguraContorno * (widget ? widget->devicePixelRatioF() : 1.0)));
-    DesenhaCubo(0, 0, 0, kArestaCubo, kArestaCubo, kArestaCubo, desenho);
-    glLineWidth(1.0f);
-}
-
-void TFormRemocao::PreparaCena()
-{
-    glEnable(GL_LIGHTING);
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, kAmbienteModelo);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, kAmbienteLuz);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, kDifusaLuz);
-    glLightfv(GL_LIGHT0, GL_POSITION, kPosicaoLuz);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_COLOR_MATERIAL);
-    // Before any analysis: the triangle of the entry chosen at start, in the
-    // colour the view has just set (white).
-    if (!faceAnalisada_)
-        DesenhaTriangulo(kFaceInicial);
-}
-
-void TFormRemocao::DesenhaNormalFace()
-{
-    glColor3f(1.0f, 1.0f, 1.0f);
-    const int i = ui->ComboFace->ItemIndex();
-    if (FaceValida(i))
-        DesenhaTriangulo(i);
-}
-
-void TFormRemocao::DesenhaTriangulo(int face)
-{
-    const TFaceCubo& f = kFacesCubo[face];
-    glBegin(GL_POLYGON);
-    glVertex3f(GLfloat(f.cantoTriangulo[0]), GLfloat(f.cantoTriangulo[1]), GLfloat(f.cantoTriangulo[2]));
-    glVertex3f(GLfloat(f.pontaNormal[0]), GLfloat(f.pontaNormal[1]), GLfloat(f.pontaNormal[2]));
-    glVertex3f(GLfloat(ui->SpinX->Value()), GLfloat(ui->SpinY->Value()), GLfloat(ui->SpinZ->Value()));
-    glEnd();
+    return ui->SpinAngulo->Value();
 }

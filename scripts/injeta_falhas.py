@@ -5,13 +5,19 @@
 that the fuzzers, the soak test or the sanitizers catch each of them.
 
     scripts/injeta_falhas.py [fault number...]
+    scripts/injeta_falhas.py --confere
 
 Works in build-injecao/ (a copy of the tracked files and a sanitizer build of
 it, made from the "sanitizadores" preset); the working tree is never touched.
 Prints, per fault, what caught it and how long it took; fails if any fault
-went unnoticed. Installs what is missing first, as test.sh does.
+went unnoticed. Installs what is missing first, as test.sh does. Each fault
+is placed by the definition it goes into and a statement there, so that
+code moved or reformatted around it does not disarm it; one that can no
+longer be placed stops the run. `--confere` only places every fault in the
+working tree and says where, without building anything.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -39,71 +45,129 @@ def teste(nome, alvo):
 
 DICIONARIO = f"-dict={RAIZ}/fuzz/leinteiro.dict"
 
-# (what the fault is, file, text replaced, replacement, how it should be caught)
+# (what the fault is, file, the definition it is planted in (a function,
+# or a table), the statement there it replaces, the replacement, how it
+# should be caught). A statement is found inside that definition alone,
+# blanks aside, exactly once; where it is not, the injection stops and says
+# so, so that a change of the code never leaves a fault silently unplanted.
 FALHAS = [
-    ("LeInteiro: -2147483648 no longer fits", "core/LeInteiro.cpp",
+    ("LeInteiro: -2147483648 no longer fits", "core/LeInteiro.cpp", "LeInteiroEntre",
      "0 - std::uint64_t(minimo))", "0 - std::uint64_t(minimo) - 1)", fuzz("fuzz_leinteiro", DICIONARIO)),
-    ("LeInteiro: the bytes of other scripts' characters count as digits", "core/LeInteiro.cpp",
-     "return c >= '0' && c <= '9';", "return static_cast<unsigned char>(c) >= '0';", fuzz("fuzz_leinteiro", DICIONARIO)),
-    ("Real48: halfway rounds down", "core/Real48.cpp",
+    ("LeInteiro: the bytes of other scripts' characters count as digits", "core/LeInteiro.cpp", "Algarismo",
+     "return c >= '0' && c <= '9';", "return static_cast<unsigned char>(c) >= '0';",
+     fuzz("fuzz_leinteiro", DICIONARIO)),
+    ("Real48: halfway rounds down", "core/Real48.cpp", "Real48::Armazena",
      "if (escalado - inteiro >= 0.5L)", "if (escalado - inteiro > 0.5L)", fuzz("fuzz_real48")),
-    ("Real48: overflow one binade late", "core/Real48.cpp",
+    ("Real48: overflow one binade late", "core/Real48.cpp", "Real48::Armazena",
      "if (e > 255)", "if (e > 256)", fuzz("fuzz_real48")),
-    ("Real48: a value just under 2^-128 keeps stray fraction bytes", "core/Real48.cpp",
+    ("Real48: a value just under 2^-128 keeps stray fraction bytes", "core/Real48.cpp", "Real48::Armazena",
      "if (e <= 0) {", "if (e < 0) {", fuzz("fuzz_real48")),
-    ("Real48: the read runs one byte past the value", "core/Real48.cpp",
-     "    for (int i = 0; i < 5; ++i)\n        fracao |=", "    for (int i = 0; i < 6; ++i)\n        fracao |=",
-     fuzz("fuzz_real48")),
-    ("analysis: the line of sight in 32-bit arithmetic", "core/AnaliseFaces.cpp",
+    ("Real48: the read runs one byte past the value", "core/Real48.cpp", "Real48::operator long double",
+     "for (int i = 0; i < 5; ++i)", "for (int i = 0; i < 6; ++i)", fuzz("fuzz_real48")),
+    ("analysis: the line of sight in 32-bit arithmetic", "core/AnaliseFaces.cpp", "AnalisaFace",
      "Visada.X = std::int64_t{x} - face.referencia[0];", "Visada.X = x - face.referencia[0];",
      fuzz("fuzz_analise")),
-    ("analysis: Face Cinza takes a corner of the top", "core/FacesCubo.h",
+    ("analysis: Face Cinza takes a corner of the top", "core/FacesCubo.h", "kFacesCubo",
      "{0, -1, 0}, {10, -10, 10},", "{0, -1, 0}, {10, 10, 10},", fuzz("fuzz_analise")),
-    ("analysis: an observer in the face's plane does not see it", "core/AnaliseFaces.h",
+    ("analysis: an observer in the face's plane does not see it", "core/AnaliseFaces.h", "FaceVisivel",
      "return produto >= 0;", "return produto > 0;", fuzz("fuzz_analise")),
-    ("aiming: whole degrees of the arcsine a degree short", "core/MiraDaCamera.cpp",
-     "        if (!(magnitude >= seno))\n            break;", "        if (!(magnitude > seno + 0.02))\n            break;",
-     fuzz("fuzz_analise")),
-    ("aiming: no quadrant correction", "core/MiraDaCamera.cpp",
-     "if (vz > 0)\n", "if (false)\n", fuzz("fuzz_analise")),
-    ("window: the camera's Z follows the Y field", "mainwindow/Remocao.cpp",
+    ("aiming: whole degrees of the arcsine a degree short", "core/MiraDaCamera.cpp", "GrausDoArcoSeno",
+     "if (!(magnitude >= seno)) break;", "if (!(magnitude > seno + 0.02)) break;", fuzz("fuzz_analise")),
+    ("aiming: no quadrant correction", "core/MiraDaCamera.cpp", "CalculaAngulos",
+     "if (vz > 0)", "if (false)", fuzz("fuzz_analise")),
+    ("window: the camera's Z follows the Y field", "mainwindow/Remocao.cpp", "TFormRemocao::SpinXChange",
      "CameraObs->Position.Z = mira.posicao[2];", "CameraObs->Position.Z = mira.posicao[1];",
      teste("tst_resistencia_san", "tst_resistencia")),
-    ("window: at the centre the camera loses its rotation", "core/MiraDaCamera.cpp",
+    ("window: at the centre the camera loses its rotation", "core/MiraDaCamera.cpp", "MiraDoObservador",
      "std::int32_t anguloY = std::int32_t(rotacaoAntes[1]);", "std::int32_t anguloY = 0;",
      teste("tst_resistencia_san", "tst_resistencia")),
-    ("window: the face list's change does not analyse", "mainwindow/Remocao.cpp",
-     "    ui->GL2->Invalidate();\n    VerificaFaceAnalisada();\n}\n\nvoid TFormRemocao::SpinAnguloChange",
-     "    ui->GL2->Invalidate();\n}\n\nvoid TFormRemocao::SpinAnguloChange",
-     teste("tst_resistencia_san", "tst_resistencia")),
-    ("face list: typing does not change the chosen entry", "platform/combobox.cpp",
-     "    indice_ = findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);\n", "",
+    ("window: the face list's change does not analyse", "mainwindow/Remocao.cpp", "TFormRemocao::ComboFaceChange",
+     "VerificaFaceAnalisada(entradas);", "", teste("tst_resistencia_san", "tst_resistencia")),
+    ("face list: typing does not change the chosen entry", "platform/combobox.cpp", "TComboBox::TextoMudou",
+     "indice_ = findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);", "",
      teste("tst_resistencia_semcontexto_san", "tst_resistencia")),
     ("spin field: a screen reader's value beyond the range wraps", "platform/spinedit.cpp",
-     "    inteiro = static_cast<int>(limitado);", "    inteiro = static_cast<int>(std::int64_t(valor));",
-     teste("tst_spinedit_san", "tst_spinedit")),
-    ("face list: text set by an assistive tool does not choose", "platform/combobox.cpp",
+     "TSpinEdit::ValorLimitado", "inteiro = static_cast<int>(limitado);",
+     "inteiro = static_cast<int>(std::int64_t(valor));", teste("tst_spinedit_san", "tst_spinedit")),
+    ("face list: text set by an assistive tool does not choose", "platform/combobox.cpp", "TComboBox::TComboBox",
      "connect(lineEdit(), &QLineEdit::textChanged, this, &TComboBox::TextoMudou);",
      "connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::TextoMudou);",
      teste("tst_acessibilidade_san", "tst_acessibilidade")),
-    ("sight triangle: Face Cinza's normal drawn ten units too long", "core/FacesCubo.h",
+    ("sight triangle: Face Cinza's normal drawn ten units too long", "core/FacesCubo.h", "kFacesCubo",
      "{-10, -10, 10}, {-10, -20, 10}, 3,", "{-10, -10, 10}, {-10, -30, 10}, 3,",
      teste("tst_pintura_san", "tst_pintura")),
-    ("window: the scene camera has no owner and leaks", "mainwindow/Remocao.cpp",
+    ("window: the scene camera has no owner and leaks", "mainwindow/Remocao.cpp", "TFormRemocao::TFormRemocao",
      'Camera1 = CriaCamera(this, "Camera1", kCamera1);', 'Camera1 = CriaCamera(nullptr, "Camera1", kCamera1);',
      teste("tst_semcontexto_san", "tst_semcontexto")),
-    ("orbit: a drag goes over the poles", "core/Orbita.cpp",
-     "std::min(-limite, elevacao_),\n", "std::min(-4 * limite, elevacao_),\n", fuzz("fuzz_orbita")),
-    ("orbit: a far observer is not brought back into the 32-bit range", "core/Orbita.cpp",
-     "            escala = std::min(escala, kMaiorInteiro / c);", "            escala = std::min(escala, 1.0L);",
-     fuzz("fuzz_orbita")),
-    ("wheel: from within the range, further than 1000", "core/Orbita.cpp",
+    ("orbit: a drag goes over the poles", "core/Orbita.cpp", "TOrbita::Gira",
+     "std::min(-limite, elevacao_),", "std::min(-4 * limite, elevacao_),", fuzz("fuzz_orbita")),
+    ("orbit: a far observer is not brought back into the 32-bit range", "core/Orbita.cpp", "Arredonda",
+     "escala = std::min(escala, kMaiorInteiro / c);", "escala = std::min(escala, 1.0L);", fuzz("fuzz_orbita")),
+    ("wheel: from within the range, further than 1000", "core/Orbita.cpp", "TRoda::Gira",
      "std::max(kDistanciaMaxima, distanciaAtual)", "std::max(2 * kDistanciaMaxima, distanciaAtual)",
      fuzz("fuzz_orbita")),
-    ("window: a drag goes on from its last rounded point", "mainwindow/GestosVistas.cpp",
-     "        if (Observador() != ultimoPonto_) {", "        if (true) {",
-     teste("tst_resistencia_san", "tst_resistencia")),
+    ("window: a drag goes on from its last rounded point", "mainwindow/GestosVistas.cpp", "TGestosVistas::Arrasta",
+     "if (Observador() != ultimoPonto_) {", "if (true) {", teste("tst_resistencia_san", "tst_resistencia")),
+    ("exercise: a wrong answer counts as right", "core/SessaoExercicio.cpp", "TSessaoExercicio::Responde",
+     "certas_ += *certa;", "certas_ += 1;", teste("nucleo_exercicio_san", "nucleo_exercicio")),
+    ("a teacher's set: a face's name is one field, so list entries are refused", "core/ConjuntoExercicios.cpp",
+     "LeCampos", "std::min(palavras.PalavrasDoMaiorNome(), campos.size() - 3);",
+     "std::min(std::size_t(1), campos.size() - 3);", teste("tst_conjunto_san", "tst_conjunto")),
+    ("exercise: leaving puts back the fields but not the analysis", "mainwindow/Remocao.cpp",
+     "TFormRemocao::RestauraEstado", "analise_ = estado.analise;", "",
+     teste("tst_exercicio_san", "tst_exercicio")),
 ]
+
+
+def definicoes(texto, nome):
+    """The bodies, in braces, of the definitions named nome in texto: where
+    nome begins a declaration at the start of a line (after its type, if
+    any), followed by its parameters and qualifiers (or, for a table, by
+    '=' or its brackets) and then a block."""
+    partes = [re.escape(p) for p in nome.split()]
+    inicio = re.compile(r"^[ \t\w:<>,*&]*?(?<![\w:])" + r"\s+".join(partes) + r"\s*(?=[(\[{=])", re.M)
+    corpos = []
+    for achado in inicio.finditer(texto):
+        i, profundidade = achado.end(), 0
+        while i < len(texto):
+            c = texto[i]
+            if c in "([":
+                profundidade += 1
+            elif c in ")]":
+                profundidade -= 1
+            elif c == ";" and profundidade == 0:
+                break  # a declaration, not a definition
+            elif c == "{" and profundidade == 0:
+                fim, nivel = i, 0
+                for fim in range(i, len(texto)):
+                    nivel += {"{": 1, "}": -1}.get(texto[fim], 0)
+                    if nivel == 0:
+                        break
+                corpos.append((i, fim + 1))
+                break
+            i += 1
+    return corpos
+
+
+def planta(texto, nome, antigo, novo):
+    """texto with the statement antigo, found once in the definition nome
+    (blanks not counted), replaced by novo; or why it cannot be."""
+    corpos = definicoes(texto, nome)
+    if not corpos:
+        return None, f"no definition of {nome}"
+    alvo = re.sub(r"\s+", "", antigo)
+    achados = []
+    for comeco, fim in corpos:
+        posicoes = [i for i in range(comeco, fim) if not texto[i].isspace()]
+        compacto = "".join(texto[i] for i in posicoes)
+        j = compacto.find(alvo)
+        while j >= 0:
+            achados.append((posicoes[j], posicoes[j + len(alvo) - 1] + 1))
+            j = compacto.find(alvo, j + 1)
+    if len(achados) != 1:
+        return None, f"the statement is found {len(achados)} times in {nome}, not once"
+    comeco, fim = achados[0]
+    return texto[:comeco] + novo + texto[fim:], None
 
 
 def roda(comando, **kw):
@@ -125,17 +189,36 @@ def prepara():
                        stdout=subprocess.DEVNULL)
 
 
+def confere():
+    """Places every fault in the working tree, in memory, and says where."""
+    erros = 0
+    for numero, (descricao, arquivo, definicao, antigo, novo, _) in enumerate(FALHAS, 1):
+        original = open(os.path.join(RAIZ, arquivo), encoding="utf-8").read()
+        plantado, erro = planta(original, definicao, antigo, novo)
+        if erro:
+            print(f"{numero:2}. {descricao}: {arquivo}: {erro}")
+            erros += 1
+            continue
+        linha = next(i for i, (a, b) in enumerate(zip(original.splitlines(), plantado.splitlines()), 1) if a != b)
+        print(f"{numero:2}. {descricao}: {arquivo}:{linha}, in {definicao}")
+    print(f"{len(FALHAS) - erros} of {len(FALHAS)} faults can be planted")
+    return 1 if erros else 0
+
+
 def main():
+    if sys.argv[1:] == ["--confere"]:
+        return confere()
     escolhidas = [int(a) for a in sys.argv[1:]] or range(1, len(FALHAS) + 1)
     prepara()
     resultados = []
     for numero in escolhidas:
-        descricao, arquivo, antigo, novo, (detector, alvo, comando) = FALHAS[numero - 1]
+        descricao, arquivo, definicao, antigo, novo, (detector, alvo, comando) = FALHAS[numero - 1]
         caminho = os.path.join(FONTE, arquivo)
         original = open(caminho, encoding="utf-8").read()
-        if original.count(antigo) != 1:
-            sys.exit(f"fault {numero}: the text to replace is not found once in {arquivo}")
-        open(caminho, "w", encoding="utf-8").write(original.replace(antigo, novo))
+        plantado, erro = planta(original, definicao, antigo, novo)
+        if erro:
+            sys.exit(f"fault {numero}: {arquivo}: {erro}")
+        open(caminho, "w", encoding="utf-8").write(plantado)
         try:
             print(f"== {numero}. {descricao}", flush=True)
             roda(["cmake", "--build", BUILD, "--parallel", str(os.cpu_count()), "--target", alvo],
@@ -151,7 +234,7 @@ def main():
         finally:
             open(caminho, "w", encoding="utf-8").write(original)
     # Leave what was built matching the sources again.
-    alvos = sorted({FALHAS[n - 1][4][1] for n in escolhidas})
+    alvos = sorted({FALHAS[n - 1][5][1] for n in escolhidas})
     roda(["cmake", "--build", BUILD, "--parallel", str(os.cpu_count()), "--target", *alvos], stdout=subprocess.DEVNULL)
 
     print()

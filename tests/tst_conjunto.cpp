@@ -80,6 +80,10 @@ void TesteConjunto::linhaBoa_data()
     QTest::newRow("a negative angle") << QByteArray("1 2 3 azul -45") << "1 2 3 1 -45 visível";
     QTest::newRow("the kind alone") << QByteArray("1 2 3 rosa produto") << "1 2 3 4 - produto";
     QTest::newRow("angle and kind") << QByteArray("1 2 3 Face Rosa 90 produto") << "1 2 3 4 90 produto";
+    QTest::newRow("the English entry") << QByteArray("1 2 3 Green Face") << "1 2 3 2 - visível";
+    QTest::newRow("the English entry in small letters, angle and kind")
+        << QByteArray("1 2 3 red face 45 produto") << "1 2 3 3 45 produto";
+    QTest::newRow("the English colour alone") << QByteArray("1 2 3 grey 30") << "1 2 3 5 30 visível";
     QTest::newRow("the default kind by name") << QByteArray("1 2 3 rosa visível") << "1 2 3 4 - visível";
     QTest::newRow("the kind without its accent") << QByteArray("1 2 3 rosa 5 visivel") << "1 2 3 4 5 visível";
     QTest::newRow("the kind in capitals") << QByteArray("1 2 3 rosa VISÍVEL") << "1 2 3 4 - visível";
@@ -124,6 +128,9 @@ void TesteConjunto::linhaRuim_data()
     QTest::newRow("'Face' and an unknown colour") << QByteArray("1 2 3 Face Laranja 30")
                                                   << "face desconhecida \"Face Laranja\": escreva o nome da lista "
                                                      "(\"Face Verde\") ou só a cor: " + kCores;
+    QTest::newRow("'Face' and the English colour, no entry of either list")
+        << QByteArray("1 2 3 Face Green") << "face desconhecida \"Face Green\": escreva o nome da lista "
+                                             "(\"Face Verde\") ou só a cor: " + kCores;
     QTest::newRow("a fourth number where the face goes") << QByteArray("1 2 3 4 verde")
                                                          << "face desconhecida \"4\": escreva o nome da lista "
                                                             "(\"Face Verde\") ou só a cor: " + kCores;

@@ -3,8 +3,8 @@
 // The exercise mode in the real window: a round of each kind (the cover, the
 // question, the answer, the reveal and where it stands, the score), the end
 // of a set and the summary of a long one, a teacher's set refused, the
-// results file, the question in a narrow window, and leaving the mode, which
-// puts the window back exactly as it was.
+// results file, the question in a narrow window, leaving the mode, which
+// puts the window back exactly as it was, and what the mode tells (its signals).
 #include "ControlesRemocao.h"
 #include "ModoExercicio.h"
 #include "Remocao.h"
@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -93,6 +94,7 @@ private slots:
     void listaForaDeAlcanceNaRodada_data();
     void listaForaDeAlcanceNaRodada();
     void janelaEstreita();
+    void sinaisDoModo();
 
 private:
     TModoExercicio& Modo() { return janela_->Exercicio(); }
@@ -519,6 +521,30 @@ void TesteExercicio::janelaEstreita()
     QVERIFY(!Modo().Ativo());
     assenta();
     QCOMPARE(janela_->size(), QSize(320, 440));
+}
+
+void TesteExercicio::sinaisDoModo()
+{
+    // Vermelha from x = 30 is seen, Verde from there is not.
+    QSignalSpy julgadas(&Modo(), &TModoExercicio::RespostaJulgada);
+    QSignalSpy terminou(&Modo(), &TModoExercicio::ConjuntoTerminou);
+    Modo().Comeca({Rodada(30, 0, 0, 3), Rodada(30, 0, 0, 2)}, QString());
+    QTest::keyClick(janela_, Qt::Key_V);
+    QTest::keyClick(janela_, Qt::Key_V);  // a second answer to a revealed round tells nothing
+    QCOMPARE(julgadas.count(), 1);
+    QCOMPARE(julgadas.at(0).at(0).toBool(), true);
+    QTest::keyClick(janela_, Qt::Key_N);
+    QTest::keyClick(janela_, Qt::Key_V);
+    QCOMPARE(julgadas.count(), 2);
+    QCOMPARE(julgadas.at(1).at(0).toBool(), false);
+    QCOMPARE(terminou.count(), 0);
+    QTest::keyClick(janela_, Qt::Key_N);
+    QCOMPARE(terminou.count(), 1);
+    QCOMPARE(terminou.at(0), QVariantList({1, 2}));
+    // Another random set begins; its end would be told again.
+    QTest::keyClick(janela_, Qt::Key_N);
+    QVERIFY(Modo().Ativo());
+    QCOMPARE(terminou.count(), 1);
 }
 
 QTEST_MAIN(TesteExercicio)

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core's arithmetic, the same on every target: six-byte reals and the
 // dot product (with a product the x87 rounds twice), the verdict and the
-// numbers behind it, the faces the removal keeps, the camera's aiming and
+// numbers behind it, the analysis's state as a front end keeps it (a face
+// analysed, none chosen, its verdict), the faces the removal keeps, the camera's aiming and
 // the observer camera, and the orbit. Answers are held against
 // tests/oraculos.h and rules worked out here in whole numbers; every answer
 // is also written out for compara_alvos.sh, which holds the WebAssembly
 // build's to the native one's, including large seeded sweeps.
 #include "AnaliseFaces.h"
+#include "EstadoAnalise.h"
 #include "FacesMantidas.h"
 #include "Geometria.h"
 #include "MiraDaCamera.h"
@@ -229,6 +231,34 @@ void Vereditos(TTabela& t)
     t.TerminaVarredura();
 }
 
+void EstadoDaAnalise(TTabela& t)
+{
+    const auto escrito = [](const TEstadoAnalise& e) {
+        return std::string(e.faceAnalisada ? "analysed" : "nothing analysed") + ", face " + std::to_string(e.faceDaAnalise)
+            + " from (" + std::to_string(e.observador[0]) + ", " + std::to_string(e.observador[1]) + ", "
+            + std::to_string(e.observador[2]) + "), " + VetorEmTexto(e.normal) + " " + VetorEmTexto(e.visada) + ", "
+            + (e.visivel ? "visible" : "invisible");
+    };
+    const auto confere = [&](const std::string& linha, const TEstadoAnalise& e, const char* esperado) {
+        t.Igual("the analysis's state: " + linha, escrito(e), std::string(esperado));
+        t.Resposta("the analysis's state", linha, escrito(e));
+    };
+    TEstadoAnalise e;
+    confere("at the start", e, "nothing analysed, face -1 from (0, 0, 0), (0, 0, 0) (0, 0, 0), visible");
+    // The zero vectors give 0: the verdict shown at start.
+    t.Confere("the start's verdict", e.Decide());
+    t.Confere("no face chosen: nothing analysed", !e.Analisa(-1, {20, 20, -20}) && !e.faceAnalisada);
+    t.Confere("Face Amarela from the start's observer", e.Analisa(0, {20, 20, -20}) && !e.Decide());
+    confere("Face Amarela analysed", e, "analysed, face 0 from (20, 20, -20), (0, 0, 1) (30, 30, -30), invisible");
+    // A face that is no row leaves the last analysis as it was, observer included.
+    const TEstadoAnalise antes = e;
+    t.Confere("a face past the table", !e.Analisa(kNumeroFaces, {0, 0, 30}));
+    e.Decide();
+    confere("the last analysis kept", e, escrito(antes).c_str());
+    t.Confere("Face Azul from the same point", e.Analisa(1, {20, 20, -20}) && e.Decide());
+    confere("Face Azul analysed", e, "analysed, face 1 from (20, 20, -20), (0, 0, -1) (10, 10, -10), visible");
+}
+
 void Remocao(TTabela& t)
 {
     struct TLinha {
@@ -413,6 +443,7 @@ int main(int argc, char** argv)
     SeisBytes(t);
     ProdutosDeSeisBytes(t);
     Vereditos(t);
+    EstadoDaAnalise(t);
     Remocao(t);
     Mira(t);
     Orbita(t);

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise mode's core, the same on every target: the right answer and
-// the judging of a student's, random rounds for a seed, a teacher's set read
+// the judging of a student's, random rounds for a seed, a set's progress
+// (rounds asked, answered, revealed, the end and its summary), a teacher's set read
 // to its rounds or to its one error as data (what, which line, which field,
 // the field as written), and the results file's CSV lines. Answers are
 // worked out by hand or held against tests/oraculos.h.
@@ -10,6 +11,7 @@
 #include "Geometria.h"
 #include "LinhaRegistro.h"
 #include "Rodadas.h"
+#include "SessaoExercicio.h"
 
 #include "oraculos.h"
 #include "tabela.h"
@@ -116,6 +118,91 @@ void Aleatorias(TTabela& t)
     t.TerminaVarredura();
 }
 
+std::string Fase(const TSessaoExercicio& s)
+{
+    if (!s.Ativa())
+        return "no set";
+    const char* const fases[] = {"question", "revealed", "end"};
+    return std::string(fases[int(s.Fase())]) + " " + std::to_string(s.Atual() + 1) + "/" + std::to_string(s.Total())
+        + ", " + std::to_string(s.Certas()) + " of " + std::to_string(s.Respondidas());
+}
+
+std::string Julgado(const std::optional<TJulgamento>& j)
+{
+    if (!j)
+        return "not judged";
+    return std::string(j->certa ? "right" : "wrong") + ", " + (j->resposta.visivel ? "visible" : "invisible") + " "
+        + std::to_string(j->resposta.produto) + " = " + j->somaTermoATermo;
+}
+
+std::string Resumido(const TResumoExercicio& r)
+{
+    std::string texto = std::to_string(r.certas) + " of " + std::to_string(r.respondidas) + ", wrong:";
+    for (const int n : r.erradas)
+        texto += " " + std::to_string(n);
+    if (r.erradasAlem > 0)
+        texto += " and " + std::to_string(r.erradasAlem) + " more";
+    return texto;
+}
+
+void Sessao(TTabela& t)
+{
+    const auto P = TTipoPergunta::Produto;
+    const auto passo = [](TPassoExercicio p) {
+        const char* const passos[] = {"nothing", "question", "end", "another set"};
+        return std::string(passos[int(p)]);
+    };
+    const auto confere = [&t](const std::string& linha, const std::string& obtido, const char* esperado) {
+        t.Igual("a set's progress: " + linha, obtido, std::string(esperado));
+        t.Resposta("a set's progress", linha, obtido);
+    };
+
+    TSessaoExercicio s;
+    confere("before any set", Fase(s), "no set");
+    confere("no answer without a set", Julgado(s.Responde("V")), "not judged");
+    confere("no step without a set", passo(s.Avanca()), "nothing");
+    t.Confere("a set without rounds does not begin", !s.Comeca({}) && !s.Ativa());
+
+    // Face Amarela from (0, 0, 30): seen, 20. Face Verde from x = 30: not seen,
+    // -40. Face Rosa from the start point: 10.
+    t.Confere("a set of three begins", s.Comeca({Rodada(0, 0, 30, 0), Rodada(30, 0, 0, 2), Rodada(20, 20, -20, 4, P)}));
+    confere("its first question", Fase(s), "question 1/3, 0 of 0");
+    confere("no step while the question is open", passo(s.Avanca()), "nothing");
+    confere("a number is no answer to visible?", Julgado(s.Responde("20")), "not judged");
+    confere("still open", Fase(s), "question 1/3, 0 of 0");
+    confere("V, right", Julgado(s.Responde(" v ")), "right, visible 20 = 0 × 10 + 0 × 10 + 1 × 20");
+    confere("revealed", Fase(s), "revealed 1/3, 1 of 1");
+    confere("a second answer counts for nothing", Julgado(s.Responde("I")), "not judged");
+    confere("still 1 of 1", Fase(s), "revealed 1/3, 1 of 1");
+    t.Confere("not the last round", !s.Ultima());
+    confere("on to the second", passo(s.Avanca()), "question");
+    confere("V, wrong", Julgado(s.Responde("V")), "wrong, invisible -40 = (-1) × 40 + 0 × (-10) + 0 × (-10)");
+    confere("on to the third", passo(s.Avanca()), "question");
+    t.Confere("the last round", s.Ultima());
+    confere("a letter is no answer to N·V", Julgado(s.Responde("V")), "not judged");
+    confere("12 to N·V, wrong", Julgado(s.Responde("12")), "wrong, visible 10 = 0 × 30 + 1 × 10 + 0 × (-10)");
+    confere("the end", passo(s.Avanca()), "end");
+    confere("at the end, the last round stands", Fase(s), "end 3/3, 1 of 3");
+    confere("the summary", Resumido(s.Resumo()), "1 of 3, wrong: 2 3");
+    confere("no answer at the end", Julgado(s.Responde("10")), "not judged");
+    confere("at the end, another set", passo(s.Avanca()), "another set");
+    confere("asked for, not yet begun", Fase(s), "end 3/3, 1 of 3");
+
+    // A long set: the summary names ten wrong and counts the rest.
+    std::vector<TRodada> longa(12, Rodada(30, 0, 0, 2));
+    longa[4] = Rodada(30, 0, 0, 3);
+    t.Confere("another set begins", s.Comeca(longa));
+    confere("from nothing answered", Fase(s), "question 1/12, 0 of 0");
+    for (std::size_t i = 0; i < longa.size(); ++i) {
+        s.Responde("V");
+        s.Avanca();
+    }
+    confere("twelve answered, one right", Fase(s), "end 12/12, 1 of 12");
+    confere("the summary of a long set", Resumido(s.Resumo()), "1 of 12, wrong: 1 2 3 4 6 7 8 9 10 11 and 1 more");
+    s.Termina();
+    confere("ended", Fase(s), "no set");
+}
+
 std::string Lido(const std::variant<std::vector<TRodada>, TErroConjunto>& lido)
 {
     if (const auto* rodadas = std::get_if<std::vector<TRodada>>(&lido)) {
@@ -155,6 +242,9 @@ void Conjuntos(TTabela& t)
         {"the list's entry, in capitals", "1 2 3 FACE VERMELHA", "1: 1 2 3 3 - visível"},
         {"accents added", "1 2 3 Fáce Amarêla", "1: 1 2 3 0 - visível"},
         {"an English colour", "1 2 3 GREEN produto", "1: 1 2 3 2 - produto"},
+        {"an English entry, its two words two fields", "1 2 3 Green Face", "1: 1 2 3 2 - visível"},
+        {"an English entry with angle and kind", "1 2 3 RED  face 45 produto", "1: 1 2 3 3 45 produto"},
+        {"an English colour before a kind", "1 2 3 pink visivel", "1: 1 2 3 4 - visível"},
         {"angle and kind", "1 2 3 Face Rosa 90 produto", "1: 1 2 3 4 90 produto"},
         {"the kind without its accent", "1 2 3 rosa 5 VISIVEL", "1: 1 2 3 4 5 visível"},
         {"signs and zeros", "+5 -0 007 verde +010", "1: 5 0 7 2 10 visível"},
@@ -171,6 +261,12 @@ void Conjuntos(TTabela& t)
         {"an unknown colour", "1 2 3 verde\n1 2 3 laranja\n", "FaceDesconhecida line 2 \"laranja\""},
         {"'Face' and an unknown colour", "1 2 3 verde\n1 2 3 Face  Laranja 30\n",
          "FaceDesconhecida line 2 \"Face Laranja\""},
+        {"'Face' and an English colour is no entry", "1 2 3 verde\n1 2 3 Face Green\n",
+         "FaceDesconhecida line 2 \"Face Green\""},
+        {"an English colour and a word that is no kind", "1 2 3 verde\n1 2 3 Grey Laranja\n",
+         "NemAnguloNemTipo line 2 \"Laranja\""},
+        {"an English entry, then too many fields", "1 2 3 verde\n1 2 3 Blue Face 30 produto extra\n",
+         "CamposDemais line 2 \"extra\""},
         {"a decimal comma", "1 2 3 verde\n1 2,5 3 verde\n", "CoordenadaNaoInteira line 2 axis 1 \"2,5\""},
         {"a sign alone", "1 2 3 verde\n1 2 - verde\n", "CoordenadaNaoInteira line 2 axis 2 \"-\""},
         {"digits of another script", "1 2 3 verde\n\xD9\xA1 2 3 verde\n",
@@ -291,6 +387,7 @@ int main(int argc, char** argv)
     TTabela t("nucleo_exercicio", argc, argv);
     Respostas(t);
     Aleatorias(t);
+    Sessao(t);
     Conjuntos(t);
     Registro(t);
     return t.Fim();

@@ -20,18 +20,21 @@
 // the scene view. The question, the result and the score are announced to
 // screen readers, and each text is read whole where it stands.
 // Answers can be appended to a results file (RegistroRespostas).
+//
+// The mode owns its widgets, made when it first begins, and its commands;
+// it reaches the window only through JanelaDoExercicio.h, and where the set
+// stands is the core's (SessaoExercicio.h). It tells what happens through
+// its signals.
 #pragma once
 
-#include "Remocao.h"
 #include "RegistroRespostas.h"
 #include "Rodadas.h"
+#include "SessaoExercicio.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QRandomGenerator>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 class QAction;
@@ -40,6 +43,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 class TAnuncio;
+class TJanelaDoExercicio;
 
 class TModoExercicio : public QObject {
     Q_OBJECT
@@ -47,9 +51,10 @@ public:
     // How many rounds a random set has.
     static constexpr int kRodadasAleatorias = 10;
 
-    explicit TModoExercicio(TFormRemocao& janela);
+    // Works in janela; dono owns the mode.
+    TModoExercicio(TJanelaDoExercicio& janela, QObject* dono);
 
-    bool Ativo() const { return ativo_; }
+    bool Ativo() const { return sessao_.Ativa(); }
 
     // Asks how to start (random rounds or a teacher's file), or leaves the
     // mode when it is on: what Ctrl+E and the context menu do.
@@ -72,39 +77,32 @@ public:
     QString UsaRegistro(const QString& caminho);
 
     // Where the set stands: rounds answered and answered right.
-    int Respondidas() const { return respondidas_; }
-    int Certas() const { return certas_; }
+    int Respondidas() const { return sessao_.Respondidas(); }
+    int Certas() const { return sessao_.Certas(); }
 
 signals:
+    // An answer was judged and revealed.
+    void RespostaJulgada(bool certa);
+    // The set's last round was answered and moved on from: its summary shows.
+    void ConjuntoTerminou(int certas, int respondidas);
     // The mode began, asked, revealed, summed up or ended: something to see.
     void Mudou();
 
 private:
-    enum class TFase { Pergunta, Revelada, Fim };
-
     void CriaPainel();
     void Pergunta();
-    void Responde(const QString& resposta);
+    void Revela(const TJulgamento& julgamento, const QString& resposta);
     void RespondeVisivel(bool visivel);
     void RespondeProduto();
     void Avanca();
     void Resume();
     void MostraFase();
     void MostraResultado(const QString& texto);
-    void Trava(bool travada);
     void Avisa(const QString& titulo, const QString& mensagem);
 
-    TFormRemocao& janela_;
-    bool ativo_ = false;
-    TFase fase_ = TFase::Pergunta;
-    std::optional<TFormRemocao::TEstadoJanela> antes_;
-
+    TJanelaDoExercicio& janela_;
+    TSessaoExercicio sessao_;
     QString arquivo_;
-    std::vector<TRodada> rodadas_;
-    std::size_t atual_ = 0;
-    int respondidas_ = 0;
-    int certas_ = 0;
-    std::vector<int> erradas_;  // the rounds answered wrong, counted from 1
     QRandomGenerator sorteio_{QRandomGenerator::securelySeeded()};
     TRegistroRespostas registro_;
     bool comRegistro_ = false;

@@ -4,9 +4,9 @@
 
 #include "AnaliseFaces.h"
 #include "ArquivoConjunto.h"
+#include "JanelaDoExercicio.h"
 #include "NomeDaFace.h"
 #include "anuncio.h"
-#include "ui_Remocao.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,10 +24,6 @@
 #include <variant>
 
 namespace {
-
-// The band the mode's controls live in: between the field row and the status
-// bar, where the window has nothing else.
-constexpr QRect kLugarDoPainel{0, 362, 612, 28};
 
 // The result's lines: white on the views' black, a little see-through, with
 // a margin that keeps the words off the view's edges.
@@ -65,20 +61,17 @@ QString Observador(const TRodada& r)
     return QStringLiteral("(%1, %2, %3)").arg(r.x).arg(r.y).arg(r.z);
 }
 
-// How many wrong rounds the summary names; a teacher's set may hold
-// thousands, more than any place in the window could show.
-constexpr std::size_t kErradasNomeadas = 10;
-
-// "2", "2 e 5", "2, 5 e 9"; past kErradasNomeadas, "1, 2, …, 10 e mais 7".
-QString Lista(const std::vector<int>& numeros)
+// The rounds the summary names: "2", "2 e 5", "2, 5 e 9"; with more wrong
+// than it names, "1, 2, …, 10 e mais 7".
+QString Lista(const TResumoExercicio& resumo)
 {
     QStringList partes;
-    for (std::size_t i = 0; i < numeros.size() && i < kErradasNomeadas; ++i)
-        partes << QString::number(numeros[i]);
-    if (numeros.size() > kErradasNomeadas)
+    for (const int numero : resumo.erradas)
+        partes << QString::number(numero);
+    if (resumo.erradasAlem > 0)
         return QCoreApplication::translate("TModoExercicio", "%1 e mais %2")
             .arg(partes.join(QStringLiteral(", ")))
-            .arg(numeros.size() - kErradasNomeadas);
+            .arg(resumo.erradasAlem);
     if (partes.size() <= 1)
         return partes.join(QString());
     const QString ultimo = partes.takeLast();
@@ -87,8 +80,8 @@ QString Lista(const std::vector<int>& numeros)
 
 }  // namespace
 
-TModoExercicio::TModoExercicio(TFormRemocao& janela)
-    : QObject(&janela), janela_(janela)
+TModoExercicio::TModoExercicio(TJanelaDoExercicio& janela, QObject* dono)
+    : QObject(dono), janela_(janela)
 {
     alterna_ = new QAction(tr("Exercício…"), this);
     alterna_->setObjectName(QStringLiteral("AcaoExercicio"));
@@ -98,13 +91,12 @@ TModoExercicio::TModoExercicio(TFormRemocao& janela)
 
     // The answers' keys work anywhere in the window, only while they mean something.
     const auto acao = [this](const char* nome, const QList<QKeySequence>& teclas, auto&& faz) {
-        auto* comando = new QAction(&janela_);
+        auto* comando = new QAction(this);
         comando->setObjectName(QLatin1String(nome));
         comando->setShortcuts(teclas);
-        comando->setShortcutContext(Qt::WindowShortcut);
         comando->setEnabled(false);
         connect(comando, &QAction::triggered, this, faz);
-        janela_.addAction(comando);
+        janela_.AdicionaAtalho(comando);
         return comando;
     };
     visivel_ = acao("AcaoVisivel", {QKeySequence(Qt::Key_V)}, [this] { RespondeVisivel(true); });
@@ -119,11 +111,11 @@ void TModoExercicio::CriaPainel()
     // Made when the mode first begins: until then the window holds nothing of it.
     if (painel_)
         return;
-    Ui::FormRemocao& ui = *janela_.ui;
-    painel_ = new QWidget(janela_.centralWidget());
+    QWidget* area = janela_.AreaDoExercicio();
+    painel_ = new QWidget(area);
     painel_->setObjectName(QStringLiteral("PainelExercicio"));
     painel_->setAccessibleName(tr("Exercício"));
-    painel_->setGeometry(kLugarDoPainel);
+    painel_->setGeometry(janela_.LugarDoPainel());
     auto* linha = new QHBoxLayout(painel_);
     linha->setContentsMargins(5, 2, 5, 2);
     linha->setSpacing(6);
@@ -172,9 +164,9 @@ void TModoExercicio::CriaPainel()
     painel_->hide();
 
     // Over the observer's view while a question is open: it would show the answer.
-    capa_ = new QLabel(janela_.centralWidget());
+    capa_ = new QLabel(area);
     capa_->setObjectName(QStringLiteral("CapaObservador"));
-    capa_->setGeometry(ui.GL2->geometry());
+    capa_->setGeometry(janela_.LugarDaVisaoDoObservador());
     capa_->setAlignment(Qt::AlignCenter);
     capa_->setWordWrap(true);
     capa_->setAutoFillBackground(true);
@@ -190,7 +182,7 @@ void TModoExercicio::CriaPainel()
     // lines as they take, over the foot of the scene view: the band has room
     // for one short line, and the observer's view is what the reveal uncovers.
     // The mouse goes through to the view (its tip, its menu).
-    resultado_ = new QLabel(janela_.centralWidget());
+    resultado_ = new QLabel(area);
     resultado_->setObjectName(QStringLiteral("RotuloResultado"));
     resultado_->setWordWrap(true);
     resultado_->setContentsMargins(kMargemDoResultado);
@@ -206,7 +198,7 @@ void TModoExercicio::CriaPainel()
 void TModoExercicio::MostraResultado(const QString& texto)
 {
     // As tall as its lines, standing on the view's bottom edge.
-    const QRect vista = janela_.ui->GL1->geometry();
+    const QRect vista = janela_.LugarDaVisaoDaCena();
     // A term of the sum keeps its two factors on one line.
     resultado_->setText(QString(texto).replace(QStringLiteral(" × "), QStringLiteral("\u00A0×\u00A0")));
     resultado_->setAccessibleName(texto);
@@ -218,28 +210,29 @@ void TModoExercicio::MostraResultado(const QString& texto)
 
 void TModoExercicio::Alterna()
 {
-    if (ativo_) {
+    if (Ativo()) {
         Sai();
         return;
     }
+    QWidget* janela = janela_.AreaDoExercicio()->window();
     QMessageBox escolha(QMessageBox::Question, tr("Exercício"),
                         tr("Em cada rodada o programa põe o observador e escolhe a face; "
                                        "você diz se a face é visível (ou quanto vale N·V) antes de ver."),
-                        QMessageBox::Cancel, &janela_);
+                        QMessageBox::Cancel, janela);
     QPushButton* aleatorio = escolha.addButton(tr("Rodadas aleatórias"), QMessageBox::AcceptRole);
     QPushButton* arquivo = escolha.addButton(tr("Abrir um conjunto…"), QMessageBox::ActionRole);
     escolha.setDefaultButton(aleatorio);
     escolha.exec();
     // The window takes the keys again after each dialog, where no window
     // manager gives it them back.
-    janela_.activateWindow();
+    janela->activateWindow();
     if (escolha.clickedButton() == aleatorio) {
         ComecaAleatorio();
     } else if (escolha.clickedButton() == arquivo) {
         const QString caminho = QFileDialog::getOpenFileName(
-            &janela_, tr("Abrir um conjunto de exercícios"), QString(),
+            janela, tr("Abrir um conjunto de exercícios"), QString(),
             tr("Conjuntos de exercícios (*.txt);;Todos os arquivos (*)"));
-        janela_.activateWindow();
+        janela->activateWindow();
         if (!caminho.isEmpty())
             ComecaComArquivo(caminho);
     }
@@ -264,41 +257,35 @@ bool TModoExercicio::ComecaComArquivo(const QString& caminho)
 
 void TModoExercicio::Comeca(std::vector<TRodada> rodadas, const QString& arquivo)
 {
-    if (rodadas.empty())
+    const bool ativo = Ativo();
+    if (!sessao_.Comeca(std::move(rodadas)))
         return;
-    if (!ativo_) {
-        antes_ = janela_.EstadoJanela();
+    if (!ativo) {
+        janela_.GuardaEstado();
         CriaPainel();
-        ativo_ = true;
-        Trava(true);
+        janela_.TravaEntradas(true);
         painel_->show();
         painel_->raise();
         alterna_->setText(tr("Sair do exercício"));
         sai_->setEnabled(true);
     }
-    rodadas_ = std::move(rodadas);
     arquivo_ = arquivo;
-    atual_ = 0;
-    respondidas_ = certas_ = 0;
-    erradas_.clear();
     Pergunta();
 }
 
 void TModoExercicio::Sai()
 {
-    if (!ativo_)
+    if (!Ativo())
         return;
-    ativo_ = false;
+    sessao_.Termina();
     for (QAction* comando : {visivel_, invisivel_, proxima_, sai_})
         comando->setEnabled(false);
     alterna_->setText(tr("Exercício…"));
     painel_->hide();
     capa_->hide();
     resultado_->hide();
-    Trava(false);
-    janela_.retemVeredito_ = false;
-    janela_.RestauraEstado(*antes_);
-    antes_.reset();
+    janela_.TravaEntradas(false);
+    janela_.RestauraEstado();
     emit Mudou();
 }
 
@@ -311,29 +298,13 @@ QString TModoExercicio::UsaRegistro(const QString& caminho)
     return erro;
 }
 
-void TModoExercicio::Trava(bool travada)
-{
-    Ui::FormRemocao& ui = *janela_.ui;
-    for (TSpinEdit* campo : {ui.SpinX, ui.SpinY, ui.SpinZ, ui.SpinAngulo})
-        campo->setReadOnly(travada);
-    ui.ComboFace->setEnabled(!travada);
-}
-
 void TModoExercicio::Pergunta()
 {
-    Ui::FormRemocao& ui = *janela_.ui;
-    const TRodada& r = rodadas_[atual_];
-    fase_ = TFase::Pergunta;
+    const TRodada& r = sessao_.Rodada();
     // The round's observer and face reach the window as typing them would:
     // the camera, the triangle and the analysis follow; only the verdict waits.
-    janela_.retemVeredito_ = true;
-    ui.SpinX->SetText(QString::number(r.x));
-    ui.SpinY->SetText(QString::number(r.y));
-    ui.SpinZ->SetText(QString::number(r.z));
-    if (r.angulo)
-        ui.SpinAngulo->SetText(QString::number(*r.angulo));
-    ui.ComboFace->SetItemIndex(r.face);
-    janela_.VerificaFaceAnalisada();
+    janela_.RetemVeredito();
+    janela_.PoeRodada(r);
 
     const QString pergunta = r.tipo == TTipoPergunta::Visivel
         ? tr("Rodada %1 de %2: do observador em %3, a %4 é visível?")
@@ -343,12 +314,12 @@ void TModoExercicio::Pergunta()
     // is said whole.
     const QString curta = r.tipo == TTipoPergunta::Visivel ? tr("A %2 é visível de %1?")
                                                            : tr("Quanto vale N·V da %2 vista de %1?");
-    ui.StatusBar1->SetSimpleText(
-        pergunta.arg(atual_ + 1).arg(rodadas_.size()).arg(Observador(r), NomeMostrado(r.face)),
-        curta.arg(Observador(r), NomeMostrado(r.face)));
-    ui.StatusBar1->setToolTip(tr("Responda primeiro: a normal, a visada e o produto escalar\n"
-                                             "aparecem com a resposta."));
-    capa_->setGeometry(ui.GL2->geometry());
+    janela_.MostraPergunta(
+        pergunta.arg(sessao_.Atual() + 1).arg(sessao_.Total()).arg(Observador(r), NomeMostrado(r.face)),
+        curta.arg(Observador(r), NomeMostrado(r.face)),
+        tr("Responda primeiro: a normal, a visada e o produto escalar\n"
+           "aparecem com a resposta."));
+    capa_->setGeometry(janela_.LugarDaVisaoDoObservador());
     capa_->show();
     capa_->raise();
     resposta_->clear();
@@ -360,16 +331,19 @@ void TModoExercicio::Pergunta()
 
 void TModoExercicio::RespondeVisivel(bool visivel)
 {
-    if (!ativo_ || fase_ != TFase::Pergunta || rodadas_[atual_].tipo != TTipoPergunta::Visivel)
+    if (!Ativo() || sessao_.Fase() != TFaseExercicio::Pergunta || sessao_.Rodada().tipo != TTipoPergunta::Visivel)
         return;
-    Responde(visivel ? QStringLiteral("V") : QStringLiteral("I"));
+    const QString resposta = visivel ? QStringLiteral("V") : QStringLiteral("I");
+    if (const auto julgamento = sessao_.Responde(resposta.toStdString()))
+        Revela(*julgamento, resposta);
 }
 
 void TModoExercicio::RespondeProduto()
 {
-    if (!ativo_ || fase_ != TFase::Pergunta || rodadas_[atual_].tipo != TTipoPergunta::Produto)
+    if (!Ativo() || sessao_.Fase() != TFaseExercicio::Pergunta || sessao_.Rodada().tipo != TTipoPergunta::Produto)
         return;
-    if (!AvaliaResposta(rodadas_[atual_], resposta_->text().toStdString())) {
+    const auto julgamento = sessao_.Responde(resposta_->text().toStdString());
+    if (!julgamento) {
         // Not a whole number: refused, and the round goes on.
         QApplication::beep();
         const QString aviso = tr("N·V é um número inteiro: digite os algarismos, com o sinal se for negativo.");
@@ -378,27 +352,21 @@ void TModoExercicio::RespondeProduto()
         resposta_->setFocus();
         return;
     }
-    Responde(resposta_->text().trimmed());
+    Revela(*julgamento, resposta_->text().trimmed());
 }
 
-void TModoExercicio::Responde(const QString& resposta)
+void TModoExercicio::Revela(const TJulgamento& julgamento, const QString& resposta)
 {
-    const TRodada& r = rodadas_[atual_];
-    const TResposta certa = RespostaCerta(r);
-    const bool acertou = AvaliaResposta(r, resposta.toStdString()).value_or(false);
-    ++respondidas_;
-    certas_ += acertou;
-    if (!acertou)
-        erradas_.push_back(int(atual_) + 1);
+    const TRodada& r = sessao_.Rodada();
+    const TResposta& certa = julgamento.resposta;
+    const bool acertou = julgamento.certa;
 
     // The reveal: the verdict and its numbers, as the window shows them outside the mode.
-    fase_ = TFase::Revelada;
-    janela_.retemVeredito_ = false;
-    janela_.SelecionaNormalFace();
+    janela_.MostraVeredito();
     capa_->hide();
 
     const QString conta = tr("N·V = %1 = %2")
-                              .arg(QString::fromStdString(SomaTermoATermo(janela_.Normal(), janela_.Visada())),
+                              .arg(QString::fromStdString(julgamento.somaTermoATermo),
                                    QString::fromStdString(NumeroInteiro(certa.produto)));
     const QString face = certa.visivel ? tr("a face é visível") : tr("a face é invisível");
     const QString sinal = certa.visivel ? QStringLiteral("≥ 0") : QStringLiteral("< 0");
@@ -416,7 +384,7 @@ void TModoExercicio::Responde(const QString& resposta)
 
     if (comRegistro_) {
         const QString erro = registro_.Acrescenta(TLinhaRegistro{QDateTime::currentDateTime(), arquivo_, r.linha, r,
-                                                                 janela_.ui->SpinAngulo->Value(), resposta, acertou});
+                                                                 janela_.AnguloDaCena(), resposta, acertou});
         if (!erro.isEmpty()) {
             // The set goes on; what was written stays as it was.
             comRegistro_ = false;
@@ -424,31 +392,39 @@ void TModoExercicio::Responde(const QString& resposta)
                   erro + u'\n' + tr("As próximas respostas deste exercício não serão registradas."));
         }
     }
+    emit RespostaJulgada(acertou);
     emit Mudou();
 }
 
 void TModoExercicio::Avanca()
 {
-    if (!ativo_)
+    if (!Ativo())
         return;
-    if (fase_ == TFase::Fim) {
+    switch (sessao_.Avanca()) {
+    case TPassoExercicio::Pergunta:
+        Pergunta();
+        break;
+    case TPassoExercicio::Fim:
+        Resume();
+        emit ConjuntoTerminou(sessao_.Certas(), sessao_.Respondidas());
+        break;
+    case TPassoExercicio::OutroConjunto:
         ComecaAleatorio();
-    } else if (fase_ == TFase::Revelada) {
-        if (++atual_ < rodadas_.size())
-            Pergunta();
-        else
-            Resume();
+        break;
+    case TPassoExercicio::Nada:
+        break;
     }
     emit Mudou();
 }
 
 void TModoExercicio::Resume()
 {
-    fase_ = TFase::Fim;
-    QString resumo = tr("Fim: %1 de %2 certas.").arg(certas_).arg(respondidas_) + u' ';
-    resumo += erradas_.empty() ? tr("Nenhuma errada!")
-              : erradas_.size() == 1 ? tr("Errada: a rodada %1.").arg(Lista(erradas_))
-                                     : tr("Erradas: as rodadas %1.").arg(Lista(erradas_));
+    const TResumoExercicio dados = sessao_.Resumo();
+    const std::size_t erradas = dados.erradas.size() + dados.erradasAlem;
+    QString resumo = tr("Fim: %1 de %2 certas.").arg(dados.certas).arg(dados.respondidas) + u' ';
+    resumo += erradas == 0 ? tr("Nenhuma errada!")
+              : erradas == 1 ? tr("Errada: a rodada %1.").arg(Lista(dados))
+                             : tr("Erradas: as rodadas %1.").arg(Lista(dados));
     MostraResultado(resumo);
     MostraFase();
     anuncio_->Anuncia(resumo + u' ' + tr("N começa outro conjunto aleatório; Esc volta à janela."));
@@ -456,8 +432,9 @@ void TModoExercicio::Resume()
 
 void TModoExercicio::MostraFase()
 {
-    const bool pergunta = fase_ == TFase::Pergunta;
-    const bool visivel = pergunta && rodadas_[atual_].tipo == TTipoPergunta::Visivel;
+    const TFaseExercicio fase = sessao_.Fase();
+    const bool pergunta = fase == TFaseExercicio::Pergunta;
+    const bool visivel = pergunta && sessao_.Rodada().tipo == TTipoPergunta::Visivel;
     const bool produto = pergunta && !visivel;
     instrucao_->setVisible(pergunta);
     botaoVisivel_->setVisible(visivel);
@@ -470,15 +447,14 @@ void TModoExercicio::MostraFase()
     invisivel_->setEnabled(visivel);
     proxima_->setEnabled(!pergunta);
 
-    rodada_->setText(fase_ == TFase::Fim ? tr("Fim")
-                                         : QStringLiteral("%1/%2").arg(atual_ + 1).arg(rodadas_.size()));
-    rodada_->setAccessibleName(fase_ == TFase::Fim ? tr("Fim do conjunto")
-                                                   : tr("Rodada %1 de %2").arg(atual_ + 1).arg(rodadas_.size()));
-    placar_->setText(tr("%1 de %2 certas").arg(certas_).arg(respondidas_));
-    const bool ultima = atual_ + 1 >= rodadas_.size();
-    botaoProxima_->setText(fase_ == TFase::Fim ? tr("Outro conjunto (N)")
-                           : ultima            ? tr("Resumo (N)")
-                                               : tr("Próxima (N)"));
+    const bool fim = fase == TFaseExercicio::Fim;
+    const std::size_t numero = sessao_.Atual() + 1, total = sessao_.Total();
+    rodada_->setText(fim ? tr("Fim") : QStringLiteral("%1/%2").arg(numero).arg(total));
+    rodada_->setAccessibleName(fim ? tr("Fim do conjunto") : tr("Rodada %1 de %2").arg(numero).arg(total));
+    placar_->setText(tr("%1 de %2 certas").arg(sessao_.Certas()).arg(sessao_.Respondidas()));
+    botaoProxima_->setText(fim                ? tr("Outro conjunto (N)")
+                           : sessao_.Ultima() ? tr("Resumo (N)")
+                                              : tr("Próxima (N)"));
     if (visivel)
         botaoVisivel_->setFocus();
     else if (produto)
@@ -490,7 +466,8 @@ void TModoExercicio::MostraFase()
 void TModoExercicio::Avisa(const QString& titulo, const QString& mensagem)
 {
     // Said at once, without stopping anything: the set goes on behind it.
-    auto* aviso = new QMessageBox(QMessageBox::Warning, titulo, mensagem, QMessageBox::Ok, &janela_);
+    auto* aviso = new QMessageBox(QMessageBox::Warning, titulo, mensagem, QMessageBox::Ok,
+                                  janela_.AreaDoExercicio()->window());
     aviso->setObjectName(QStringLiteral("AvisoExercicio"));
     aviso->setAttribute(Qt::WA_DeleteOnClose);
     aviso->setModal(false);
