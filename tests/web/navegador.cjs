@@ -60,11 +60,15 @@ async function serve(arquivo) {
     };
 }
 
-// Opens the page at url with the screen's density, and waits until both views
-// are painted. The page's messages, errors, policy violations and requests
-// are gathered in .registro.
-async function abrePagina(navegador, url, densidade = 1) {
+// Opens the page at url with the screen's density and the browser's
+// languages (navigator.languages, Portuguese unless asked otherwise, as the
+// desktop's tests run in Portuguese whatever the machine's language), and
+// waits until both views are painted. The page's messages, errors, policy
+// violations and requests are gathered in .registro.
+async function abrePagina(navegador, url, densidade = 1, idiomas = "pt-BR") {
     const pagina = await navegador.newPage();
+    const sessao = await pagina.createCDPSession();
+    await sessao.send("Emulation.setUserAgentOverride", { userAgent: await navegador.userAgent(), acceptLanguage: idiomas });
     const registro = { mensagens: [], erros: [], violacoes: [], pedidos: [] };
     pagina.on("console", (m) => registro.mensagens.push(`${m.type()}: ${m.text()}`));
     pagina.on("pageerror", (e) => registro.erros.push(String(e)));
