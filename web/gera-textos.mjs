@@ -18,8 +18,10 @@
 // problems are listed; with --confere nothing is written and any problem
 // fails.
 //
-//   node gera-textos.mjs [--confere] [--saida Traducoes.cpp] --programa DIR --pagina DIR --fontes ARQUIVO...
-import { readFileSync, readdirSync, writeFileSync } from "node:fs";
+// The sources are files, or folders whose .cpp, .js and .html files are read.
+//
+//   node gera-textos.mjs [--confere] [--saida Traducoes.cpp] --programa DIR --pagina DIR --fontes ARQUIVO|PASTA...
+import { readFileSync, readdirSync, statSync, writeFileSync } from "node:fs";
 import { basename, join } from "node:path";
 
 const CONTEXTO_DA_PAGINA = "Pagina";
@@ -59,7 +61,9 @@ function textosUsados(fontes) {
         const chave = contexto + "\u0000" + fonte;
         if (!usados.has(chave)) usados.set(chave, { contexto, fonte, onde });
     };
-    for (const arquivo of fontes) {
+    const arquivos = fontes.flatMap((f) => statSync(f).isDirectory()
+        ? readdirSync(f).filter((n) => /\.(cpp|js|html)$/.test(n)).sort().map((n) => join(f, n)) : [f]);
+    for (const arquivo of arquivos) {
         const texto = readFileSync(arquivo, "utf8");
         if (/\.html$/.test(arquivo)) {
             for (const m of texto.matchAll(/<([a-zA-Z]+)\b[^>]*\bdata-texto="([^"]+)"[^>]*>([^<]*)<\/\1>/g))

@@ -129,7 +129,7 @@
             aplica();
         });
         // The decimal separator of the browser's locale, which the fields let through as the desktop's do.
-        const separador = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === "decimal");
+        const separador = new Intl.NumberFormat(navigator.languages).formatToParts(1.5).find((p) => p.type === "decimal");
         envia(separador ? separador.value : ".");
         m._remocao_separador();
 
