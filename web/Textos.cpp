@@ -140,17 +140,15 @@ std::string CorMostrada(int face)
 
 std::string Cores()
 {
-    std::string lista;
-    for (int i = 0; i + 1 < kNumeroFaces; ++i) {
-        std::string cor = CorMostrada(i);
+    const auto maiuscula = [](std::string cor) {
         if (!cor.empty() && cor[0] >= 'a' && cor[0] <= 'z')
             cor[0] = char(cor[0] - 'a' + 'A');
-        lista += (i ? ", " : "") + cor;
-    }
-    std::string ultima = CorMostrada(kNumeroFaces - 1);
-    if (!ultima.empty() && ultima[0] >= 'a' && ultima[0] <= 'z')
-        ultima[0] = char(ultima[0] - 'a' + 'A');
-    return Argumentos(TEXTO("EstadoInicial", "%1 e %2"), {lista, ultima});
+        return cor;
+    };
+    std::string lista;
+    for (int i = 0; i + 1 < kNumeroFaces; ++i)
+        lista += (i ? ", " : "") + maiuscula(CorMostrada(i));
+    return Argumentos(TEXTO("EstadoInicial", "%1 e %2"), {lista, maiuscula(CorMostrada(kNumeroFaces - 1))});
 }
 
 const TNomesDasFaces& NomesDasFacesDaPagina()

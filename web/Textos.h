@@ -45,7 +45,8 @@ std::string Argumentos(std::string_view modelo, std::initializer_list<std::strin
 
 // The face's list entry in the language in use ("Face Verde", "Green Face").
 std::string NomeMostrado(int face);
-// Its colour alone in that language, in small letters ("verde", "green").
+// Its colour alone in that language, in small letters ("verde", "green"):
+// ASCII letters made small, as every colour of the languages the page has is.
 std::string CorMostrada(int face);
 // The colours as a sentence lists them: "Amarela, Azul, ... e Cinza".
 std::string Cores();
