@@ -5,6 +5,9 @@
 #include "LeInteiro.h"
 #include "Utf8.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 TCampoInteiro::TCampoInteiro(std::int32_t valor) : texto_(std::to_string(valor)) {}
@@ -34,6 +37,19 @@ bool TCampoInteiro::Passo(int sentido)
         return false;
     MudaValor(std::int32_t(novo));
     return true;
+}
+
+bool TCampoInteiro::MudaValorDeFora(std::string_view numero)
+{
+    const std::string texto(SemBrancosNasPontas(numero));
+    char* fim = nullptr;
+    const double valor = texto.empty() ? NAN : std::strtod(texto.c_str(), &fim);
+    if (std::isnan(valor) || fim != texto.c_str() + texto.size())
+        return false;
+    // Clamped before it is converted: no real number reaches the conversion out of range.
+    const double limitado = std::clamp(std::round(valor), double(std::numeric_limits<std::int32_t>::min()),
+                                       double(std::numeric_limits<std::int32_t>::max()));
+    return MudaValor(std::int32_t(limitado));
 }
 
 bool TCampoInteiro::AceitaDigitado(std::string_view digitado, std::string_view separador)

@@ -12,7 +12,10 @@
 // changes. MudaTexto says whether the text changed: the field's change
 // handler runs once for every change and never otherwise. AceitaDigitado
 // says whether typed characters may go in: digits, the signs and the
-// decimal separator; letters reach the field only by pasting.
+// decimal separator; letters reach the field only by pasting. A value an
+// assistive tool sets (a real number, as the browser writes it: "12.7",
+// "5e+12") is rounded to a whole number and held at the ends of the 32-bit
+// range; what is not a number changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +35,8 @@ public:
     bool MudaValor(std::int32_t valor);
     // One step up (+1) or down (-1); false when refused, at the ends of the range.
     bool Passo(int sentido);
+    // A value set from outside, as text; true when the text changed.
+    bool MudaValorDeFora(std::string_view numero);
 
     // Whether typing these characters is allowed, with this decimal separator.
     static bool AceitaDigitado(std::string_view digitado, std::string_view separador);

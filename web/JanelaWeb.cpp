@@ -74,6 +74,12 @@ bool TJanelaWeb::Passo(int campo, int sentido)
     return true;
 }
 
+void TJanelaWeb::ValorDeFora(int campo, std::string_view numero)
+{
+    if (campo >= 0 && campo < kNumeroCampos && campos_[campo].MudaValorDeFora(numero))
+        MudouCampo(campo);
+}
+
 void TJanelaWeb::EscolheFace(int face)
 {
     if (!FaceValida(face))

@@ -39,6 +39,7 @@ public:
     // What the user did with the controls.
     void Digitado(int campo, std::string_view texto);  // the field's text as it is now
     bool Passo(int campo, int sentido);                 // an arrow or Up/Down; false when refused
+    void ValorDeFora(int campo, std::string_view numero);  // a value an assistive tool set
     void EscolheFace(int face);                         // a choice in the face list
     void MostraRemocao(bool sim);
     // A field written as the gestures write it: the value as a whole number.

@@ -307,6 +307,15 @@ EMSCRIPTEN_KEEPALIVE void remocao_digitado(int campo)
     Conclui();
 }
 
+// A value set in a field from outside the editing (the input, as the browser
+// wrote it there): an assistive tool's. The field's text is its whole
+// number, or what it was.
+EMSCRIPTEN_KEEPALIVE void remocao_valor_de_fora(int campo)
+{
+    janela.ValorDeFora(campo, Entrada());
+    Conclui();
+}
+
 // Whether typing the input into a field is allowed: 1 yes, 0 refused.
 EMSCRIPTEN_KEEPALIVE int remocao_aceita()
 {

@@ -148,9 +148,16 @@
                     if (!m._remocao_aceita()) e.preventDefault();
                 }
             });
-            campo.addEventListener("input", () => {
+            campo.addEventListener("input", (e) => {
                 envia(campo.value);
-                m._remocao_digitado(i);
+                if (e.inputType !== undefined) {
+                    m._remocao_digitado(i);
+                } else {
+                    // No editing raised it: a value set by an assistive tool,
+                    // taken as the desktop's field takes one, or left as it was.
+                    m._remocao_valor_de_fora(i);
+                    campo.value = m.UTF8ToString(m._remocao_saida(SAIDA.textos + i));
+                }
                 aplica();
             });
             campo.addEventListener("keydown", (e) => {

@@ -76,6 +76,33 @@ for (const linha of CAMPOS) {
     });
 }
 
+// A value an assistive tool sets: the browser writes it into the field and
+// raises an input event that no editing raised (as Chromium does for AT-SPI's
+// Value), and the field takes it as the desktop's takes one.
+const DE_FORA = [
+    { valor: "12.699999809265137", texto: "13" },
+    { valor: "-2.5", texto: "-3" },
+    { valor: "4.999999913984e+12", texto: "2147483647" },
+    { valor: "-1e12", texto: "-2147483648" },
+    { valor: "abc", texto: "20" },
+    { valor: "", texto: "20" },
+];
+caso("a value set by an assistive tool is rounded and held to the range; one that is no number changes nothing", async ({ abre }) => {
+    const pagina = await abre();
+    for (const linha of DE_FORA) {
+        await pagina.evaluate((v) => {
+            const campo = document.getElementById("SpinX");
+            campo.value = "20";
+            campo.dispatchEvent(new InputEvent("input", { inputType: "insertText", data: "20" }));
+            campo.value = v;
+            campo.dispatchEvent(new Event("input"));
+        }, linha.valor);
+        const janela = await leJanela(pagina);
+        assert.equal(janela.textos[0], linha.texto, linha.valor);
+        assert.equal(janela.valores[0], Number(linha.texto), linha.valor);
+    }
+});
+
 caso("typing runs the analysis once for every change of the text, never for one that keeps it", async ({ abre }) => {
     const pagina = await abre();
     const antes = (await leJanela(pagina)).quadros;
