@@ -10,9 +10,10 @@
 // It offers window.remocao to whatever drives the page (the tests, the
 // benchmark): estado(x, y, z, face, angulo, remocao) sets a state as a user
 // would (face by its row in the list), mostraRemocao(sim), quadros() counts
-// the paints of both views, comWebGL, primeiroQuadro (ms since the page
+// the paints of both views, setaApertada() says whether a held arrow is
+// repeating, comWebGL, primeiroQuadro (ms since the page
 // began to load), and a performance mark "remocao-quadro" after every call
-// that painted.
+// that painted (the last one only).
 "use strict";
 (function () {
     const $ = (id) => document.getElementById(id);
@@ -90,6 +91,8 @@
             const quadros = m._remocao_quadros();
             if (quadros !== quadrosVistos) {
                 quadrosVistos = quadros;
+                // Only the last is kept: a long drag would otherwise pile them up.
+                performance.clearMarks("remocao-quadro");
                 performance.mark("remocao-quadro");
             }
             for (let slot = 0; slot < SAIDA.quantas; ++slot) {

@@ -10,6 +10,7 @@ RemocaoPiso().then(function (m) {
     const campo = document.getElementById("SpinX");
     campo.addEventListener("input", () => {
         m._piso_observador(parseInt(campo.value, 10) || 0, 20, -20);
+        performance.clearMarks("remocao-quadro");
         performance.mark("remocao-quadro");
     });
     window.remocao = Object.freeze({ quadros: () => m._piso_quadros(), comWebGL, primeiroQuadro });
