@@ -16,11 +16,18 @@
 # lupdate (qt6-l10n-tools) and their CMake package (qt6-tools-dev).
 PACOTES_PROGRAMA=(cmake make ninja-build g++ qt6-base-dev libqt6opengl6-dev libglu1-mesa-dev
     qt6-tools-dev qt6-l10n-tools)
+# What building the browser edition (web/) needs: Debian's emscripten, which
+# runs on node (nodejs); the tests build the core with it too and run its
+# tables under node against the native build's answers (nucleo_node). A
+# machine whose node came from elsewhere already counts: its package provides
+# the names nodejs and npm.
+PACOTES_WEB=(emscripten nodejs)
 # What building the Debian package needs on top: CPack finds its dependencies
 # with dpkg-shlibdeps, which reads the binary with file; the manual page is
 # made with scdoc, the copyright file from reuse's reading of the licence data
-# and the changelog from CHANGELOG.md, both by python3 scripts (pacote/).
-PACOTES_PACOTE=(dpkg-dev file scdoc reuse python3)
+# and the changelog from CHANGELOG.md, both by python3 scripts (pacote/); the
+# package installs the browser edition too, which emscripten builds, on node.
+PACOTES_PACOTE=(dpkg-dev file scdoc reuse python3 "${PACOTES_WEB[@]}")
 # A virtual X server, for everything that opens a window without a desktop.
 PACOTES_TELA=(xvfb xauth)
 # What the tests need on top: the virtual X server, the desktop-file and
@@ -31,13 +38,7 @@ PACOTES_TELA=(xvfb xauth)
 # headers bring them already, named here for the tools that need them).
 PACOTES_TESTES=("${PACOTES_TELA[@]}" desktop-file-utils appstream man-db "${PACOTES_PACOTE[@]}" lintian debootstrap
     git libxcb1-dev)
-# What building the browser edition (web/) needs: Debian's emscripten, which
-# runs on node (nodejs); the tests build the core with it too and run its
-# tables under node against the native build's answers (nucleo_node). A
-# machine whose node came from elsewhere already counts: its package provides
-# the names nodejs and npm.
-PACOTES_WEB=(emscripten nodejs)
-# What its tests need on top: Debian's Chromium, headless, and npm, which
+# What the browser edition's tests need on top: Debian's Chromium, headless, and npm, which
 # installs the pinned browser-automation package (tests/web/package-lock.json).
 PACOTES_TESTES_WEB=(chromium npm)
 # What the benchmark needs on top: callgrind, to count a frame's instructions,

@@ -8,7 +8,8 @@
 # the manual page, the copyright file and the changelog are where Debian
 # wants them, compressed as Debian compresses, the page naming every option
 # the program's --help lists; and that the example set of exercises is among
-# the package's examples, as UTF-8 text.
+# the package's examples, as UTF-8 text; and that the browser edition is
+# there, one HTML file whose policy lets nothing in from elsewhere.
 #
 #   instalacao.sh <build folder> <application id> <version> <release date>
 #
@@ -98,6 +99,15 @@ else
 fi
 head -n1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     || falha "the copyright file is not in Debian's machine-readable format"
+web=$usr/share/$programa/$programa.html
+if [ -s "$web" ]; then
+    head -c 15 "$web" | grep -qx '<!DOCTYPE html>' || falha "${web#"$raiz"} is not an HTML page"
+    grep -q "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; " "$web" \
+        || falha "${web#"$raiz"} has no policy that forbids what comes from elsewhere"
+    ! grep -qE '<(script|link|img)[^>]* (src|href)=' "$web" || falha "${web#"$raiz"} loads a file of its own"
+else
+    falha "not installed: ${web#"$raiz"}"
+fi
 if comprimido "$pagina"; then
     # The options in the program's own help, each as written there (-h,
     # --help, -?), against the page's text without its troff escapes.

@@ -1,39 +1,102 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's two views and the state they show, and what the page's script
-// calls: remocao_inicia once the canvases are in the page, remocao_estado to
-// show a state (the observer fields, the face, the scene angle, the removal),
-// remocao_mostra_remocao to show the removal or not, remocao_quadros for how
-// many times both views have been painted. The
-// observer's camera is aimed as the desktop aims it (CalculaAngulos), and
-// keeps its last rotation when the observer stands at the centre.
-#include "AnaliseFaces.h"
+// The page's WebAssembly side, what its script calls: the window's state and
+// handlers (JanelaWeb), the gestures on the views (GestosWeb), the two views
+// (VistaWebGL) and the texts, in the language chosen (Textos). The script
+// hands in what the user did, each call ends with both views painted if a
+// picture changed, and every text and state the page shows is kept in an
+// output slot with a generation that grows when it changes, so that the
+// script writes into the page only what changed (a status line written
+// again with the same verdict would be announced again).
+//
+// Texts cross in UTF-8 through one input buffer (remocao_entrada) and as
+// C strings the script reads at once. A held arrow repeats here, after
+// 400 ms then every 100 ms, and tells the script (Module.aoMudar) after each
+// repeated step.
 #include "Cena.h"
-#include "CenaPintada.h"
-#include "MiraDaCamera.h"
+#include "EstadoAula.h"
+#include "GestosWeb.h"
+#include "JanelaWeb.h"
+#include "Textos.h"
+#include "Utf8.h"
 #include "VistaWebGL.h"
 
+#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
+
+constexpr int kAtrasoRepeticaoMs = 400;
+constexpr int kIntervaloRepeticaoMs = 100;
+
+// What the page shows, slot by slot (the script names them alike).
+enum TSaida {
+    SaidaTextoX, SaidaTextoY, SaidaTextoZ, SaidaTextoAngulo,  // the fields' texts
+    SaidaValorX, SaidaValorY, SaidaValorZ, SaidaValorAngulo,  // their values, as the fields read them
+    SaidaFace,            // the face list's row
+    SaidaRemocao,         // "1" while the removal is shown
+    SaidaVeredito,        // the status line
+    SaidaNumeros,         // the numbers behind the verdict
+    SaidaDescricaoCena,   // what each view shows, as words
+    SaidaDescricaoObservador,
+    SaidaDicaCena,        // each view's tip
+    SaidaDicaObservador,
+    SaidaIdioma,          // "pt", "en"
+    SaidaRecusa,          // why a link's lesson was refused; empty when none was
+    kSaidas
+};
 
 // The views' sizes in the page's pixels: those of the desktop's views.
 TVistaWebGL gl1("#GL1", 310, 258, kCamera1);
 TVistaWebGL gl2("#GL2", 270, 258, kCameraObs);
-TEstadoCena estado = [] {
-    TEstadoCena inicial;
-    inicial.face = kFaceInicial;
-    return inicial;
-}();
+TJanelaWeb janela;
+TGestosWeb gestos(janela);
+std::optional<TRecusaAula> recusa;
+std::string separadorDecimal = ",";
 int quadros = 0;
+
+std::vector<char> entrada(256);
+std::string resposta;
+std::array<std::string, kSaidas> saidas;
+std::array<int, kSaidas> geracoes{};
+
+long temporizador = 0;
+int campoDaSeta = 0;
+int sentidoDaSeta = 0;
+
+std::string Entrada()
+{
+    return std::string(entrada.data());
+}
+
+std::vector<std::string> Linhas(const std::string& texto)
+{
+    std::vector<std::string> linhas;
+    std::size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        const std::size_t fim = std::min(texto.find('\n', inicio), texto.size());
+        if (fim > inicio)
+            linhas.push_back(texto.substr(inicio, fim - inicio));
+        inicio = fim + 1;
+    }
+    return linhas;
+}
 
 void PintaAsDuas()
 {
-    gl1.Pinta(PintaCena(estado, false));
-    gl2.Pinta(PintaCena(estado, true));
+    gl1.Pinta(PintaCena(janela.EstadoDasVistas(), false));
+    const TCameraCena camera = janela.CameraDoObservador();
+    gl2.Camera() = camera;
+    gl2.Pinta(PintaCena(janela.EstadoDasVistas(), true));
     ++quadros;
 }
 
@@ -44,6 +107,72 @@ void Dimensiona()
     gl2.Dimensiona(densidade);
 }
 
+// A text as the page may show it: bytes that are no UTF-8 (a link may carry
+// any) as U+FFFD, and no NUL, which would end it early.
+std::string TextoMostravel(std::string_view bytes)
+{
+    std::string texto;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const TCodigo c = LeCodigo(bytes, i);
+        AcrescentaCodigo(texto, c.valido && c.codigo != 0 ? c.codigo : U'\uFFFD');
+        i += c.tamanho;
+    }
+    return texto;
+}
+
+// Why a link's value was refused, worded as the desktop words its command line's.
+std::string TextoDaRecusa(const TRecusaAula& r)
+{
+    std::string motivo;
+    switch (r.motivo) {
+    case TRecusaAula::TMotivo::Vazio:
+        motivo = TEXTO("EstadoInicial", "está vazio");
+        break;
+    case TRecusaAula::TMotivo::Contagem:
+        motivo = TEXTO("EstadoInicial", "são três números inteiros separados por vírgulas, X,Y,Z");
+        break;
+    case TRecusaAula::TMotivo::Numero:
+        motivo = Argumentos(TEXTO("EstadoInicial", "\"%1\" não é um número inteiro de 32 bits"),
+                            {TextoMostravel(r.numero)});
+        break;
+    case TRecusaAula::TMotivo::Face:
+        motivo = Argumentos(TEXTO("EstadoInicial", "nenhuma face tem esse nome; as faces são %1"), {Cores()});
+        break;
+    }
+    return Argumentos(TEXTO("Pagina", "Link recusado: valor inválido para %1: \"%2\": %3. "
+                                      "A página abriu no estado inicial."),
+                      {NomeDaOpcao(r.opcao), TextoMostravel(r.valor), motivo});
+}
+
+void Saida(int slot, std::string texto)
+{
+    if (saidas[slot] != texto) {
+        saidas[slot] = std::move(texto);
+        ++geracoes[slot];
+    }
+}
+
+// Ends every call: both views painted when a picture changed, every slot up to date.
+void Conclui()
+{
+    if (janela.Invalida())
+        PintaAsDuas();
+    for (int campo = 0; campo < kNumeroCampos; ++campo) {
+        Saida(SaidaTextoX + campo, janela.Campo(campo).Texto());
+        Saida(SaidaValorX + campo, std::to_string(janela.Campo(campo).Valor()));
+    }
+    Saida(SaidaFace, std::to_string(janela.Face()));
+    Saida(SaidaRemocao, janela.Remocao() ? "1" : "0");
+    Saida(SaidaVeredito, janela.Veredito());
+    Saida(SaidaNumeros, janela.Numeros());
+    Saida(SaidaDescricaoCena, janela.DescricaoDaCena());
+    Saida(SaidaDescricaoObservador, janela.DescricaoDoObservador());
+    Saida(SaidaDicaCena, janela.DicaDaCena());
+    Saida(SaidaDicaObservador, janela.DicaDoObservador());
+    Saida(SaidaIdioma, std::string(IdiomaEmUso()));
+    Saida(SaidaRecusa, recusa ? TextoDaRecusa(*recusa) : std::string());
+}
+
 // A change of the screen's density (a zoom, another screen) comes as a resize.
 EM_BOOL Redimensionada(int, const EmscriptenUiEvent*, void*)
 {
@@ -52,9 +181,41 @@ EM_BOOL Redimensionada(int, const EmscriptenUiEvent*, void*)
     return EM_FALSE;
 }
 
+// After a step the page did not ask for (a held arrow's), the script reads the slots.
+EM_JS(void, AvisaPagina, (), {
+    if (Module["aoMudar"])
+        Module["aoMudar"]();
+});
+
+void ParaSeta()
+{
+    if (temporizador)
+        emscripten_clear_timeout(temporizador);
+    temporizador = 0;
+}
+
+void RepeteSeta(void*)
+{
+    temporizador = emscripten_set_timeout(RepeteSeta, kIntervaloRepeticaoMs, nullptr);
+    janela.Passo(campoDaSeta, sentidoDaSeta);
+    Conclui();
+    AvisaPagina();
+}
+
 }  // namespace
 
 extern "C" {
+
+// Where the script writes a text for the next call: room for bytes bytes.
+EMSCRIPTEN_KEEPALIVE char* remocao_entrada(int bytes)
+{
+    if (bytes < 1)
+        bytes = 1;
+    if (entrada.size() < std::size_t(bytes))
+        entrada.resize(std::size_t(bytes));
+    entrada[0] = 0;
+    return entrada.data();
+}
 
 // Both views made and painted in the start state; 0 when the browser gave
 // either no WebGL context.
@@ -64,46 +225,192 @@ EMSCRIPTEN_KEEPALIVE int remocao_inicia()
     const bool observador = gl2.Cria();
     Dimensiona();
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, Redimensionada);
+    janela.Invalida();
     PintaAsDuas();
+    Conclui();
     return cena && observador;
 }
 
-// The state as typing it into the window would leave it: the observer at
-// (x, y, z), the face of row face (-1, none), the scene angle, the removal
-// shown or not; a face has been analysed from then on. Both views paint it.
-EMSCRIPTEN_KEEPALIVE void remocao_estado(std::int32_t x, std::int32_t y, std::int32_t z, int face,
-                                         std::int32_t angulo, int remocao)
+// The browser's languages (the input, one a line): the page speaks the one chosen.
+EMSCRIPTEN_KEEPALIVE void remocao_idiomas_do_navegador()
 {
-    estado.observador[0] = x;
-    estado.observador[1] = y;
-    estado.observador[2] = z;
-    estado.face = face;
-    estado.angulo = angulo;
-    estado.remocao = remocao != 0;
-    estado.faceAnalisada = true;
-
-    TCameraCena& camera = gl2.Camera();
-    for (int eixo = 0; eixo < 3; ++eixo)
-        camera.posicao[eixo] = float(estado.observador[eixo]);
-    std::int32_t anguloY = std::int32_t(camera.rotacao[1]);
-    std::int32_t anguloX = -std::int32_t(camera.rotacao[0]);
-    CalculaAngulos(anguloY, anguloX, camera.posicao[0], camera.posicao[1], camera.posicao[2], 0, 0, 0);
-    camera.rotacao[0] = float(-anguloX);
-    camera.rotacao[1] = float(anguloY);
-    camera.rotacao[2] = 0.0f;
-    PintaAsDuas();
+    UsaIdioma(EscolheIdioma(Linhas(Entrada())));
+    Conclui();
 }
 
-// The removal shown or not, as Ctrl+R leaves it; nothing else changes.
+// The language the switch chose (the input: "pt", "en").
+EMSCRIPTEN_KEEPALIVE void remocao_usa_idioma()
+{
+    UsaIdioma(Entrada());
+    Conclui();
+}
+
+// Every language the page speaks, one a line, Portuguese first.
+EMSCRIPTEN_KEEPALIVE const char* remocao_idiomas()
+{
+    resposta = "pt";
+    for (const std::string& idioma : IdiomasTraduzidos())
+        resposta += "\n" + idioma;
+    return resposta.c_str();
+}
+
+// The language's name in itself (the input: its code).
+EMSCRIPTEN_KEEPALIVE const char* remocao_nome_do_idioma()
+{
+    resposta = NomeDoIdioma(Entrada());
+    return resposta.c_str();
+}
+
+// A text of the page's HTML in the language in use (the input: its
+// context, a unit separator, its Portuguese).
+EMSCRIPTEN_KEEPALIVE const char* remocao_traduz()
+{
+    const std::string pedido = Entrada();
+    const std::size_t corte = pedido.find('\x1f');
+    if (corte == std::string::npos)
+        return entrada.data();
+    const std::string contexto = pedido.substr(0, corte);
+    const std::string fonte = pedido.substr(corte + 1);
+    resposta = TextoTraduzido(contexto.c_str(), fonte.c_str());
+    return resposta.c_str();
+}
+
+// The decimal separator of the browser's locale (the input), which the fields let through.
+EMSCRIPTEN_KEEPALIVE void remocao_separador()
+{
+    separadorDecimal = Entrada();
+}
+
+// The link's query (the input, with or without its "?"): its lesson, or
+// the start state and a refusal (returns 1) when a value does not read.
+EMSCRIPTEN_KEEPALIVE int remocao_le_link()
+{
+    const auto lida = LeConsultaDaAula(Entrada(), NomesDasFacesDaPagina());
+    if (const auto* r = std::get_if<TRecusaAula>(&lida))
+        recusa = *r;
+    else
+        janela.AplicaAula(std::get<TEstadoAula>(lida));
+    Conclui();
+    return recusa ? 1 : 0;
+}
+
+// What the window shows as a link's query, without the "?".
+EMSCRIPTEN_KEEPALIVE const char* remocao_link()
+{
+    resposta = ConsultaDoEstado(janela.Aula());
+    return resposta.c_str();
+}
+
+// A field's text as it is now (the input), typed, pasted or cut.
+EMSCRIPTEN_KEEPALIVE void remocao_digitado(int campo)
+{
+    janela.Digitado(campo, Entrada());
+    Conclui();
+}
+
+// A value set in a field from outside the editing (the input, as the browser
+// wrote it there): an assistive tool's. The field's text is its whole
+// number, or what it was.
+EMSCRIPTEN_KEEPALIVE void remocao_valor_de_fora(int campo)
+{
+    janela.ValorDeFora(campo, Entrada());
+    Conclui();
+}
+
+// Whether typing the input into a field is allowed: 1 yes, 0 refused.
+EMSCRIPTEN_KEEPALIVE int remocao_aceita()
+{
+    return TCampoInteiro::AceitaDigitado(Entrada(), separadorDecimal) ? 1 : 0;
+}
+
+// One step of a field (Up, Down); 0 when refused at the ends of the range.
+EMSCRIPTEN_KEEPALIVE int remocao_passo(int campo, int sentido)
+{
+    const bool feito = janela.Passo(campo, sentido);
+    Conclui();
+    return feito ? 1 : 0;
+}
+
+// An arrow pressed: one step now, more while it is held.
+EMSCRIPTEN_KEEPALIVE void remocao_seta(int campo, int sentido)
+{
+    ParaSeta();
+    campoDaSeta = campo;
+    sentidoDaSeta = sentido;
+    janela.Passo(campo, sentido);
+    Conclui();
+    temporizador = emscripten_set_timeout(RepeteSeta, kAtrasoRepeticaoMs, nullptr);
+}
+
+// The arrow let go (or the pointer lost): no more steps.
+EMSCRIPTEN_KEEPALIVE void remocao_solta_seta()
+{
+    ParaSeta();
+}
+
+EMSCRIPTEN_KEEPALIVE int remocao_seta_apertada()
+{
+    return temporizador != 0 ? 1 : 0;
+}
+
+// A face chosen in the list (its row).
+EMSCRIPTEN_KEEPALIVE void remocao_face(int face)
+{
+    janela.EscolheFace(face);
+    Conclui();
+}
+
+// The removal shown or not, as Ctrl+R and the check box leave it.
 EMSCRIPTEN_KEEPALIVE void remocao_mostra_remocao(int remocao)
 {
-    estado.remocao = remocao != 0;
-    PintaAsDuas();
+    janela.MostraRemocao(remocao != 0);
+    Conclui();
 }
 
+// A pointer on a view (GestosWeb.h).
+EMSCRIPTEN_KEEPALIVE void remocao_ponteiro(int vista, int evento, int id, double x, double y, int largura)
+{
+    gestos.Ponteiro(vista, evento, id, x, y, largura);
+    Conclui();
+}
+
+// The wheel over the observer's view.
+EMSCRIPTEN_KEEPALIVE void remocao_roda(double delta, int unidade)
+{
+    gestos.Roda(delta, unidade);
+    Conclui();
+}
+
+// The output slots: how many times each has changed, and what it holds.
+EMSCRIPTEN_KEEPALIVE int remocao_geracao(int slot)
+{
+    return slot >= 0 && slot < kSaidas ? geracoes[slot] : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* remocao_saida(int slot)
+{
+    return slot >= 0 && slot < kSaidas ? saidas[slot].c_str() : "";
+}
+
+// How many times both views have been painted.
 EMSCRIPTEN_KEEPALIVE int remocao_quadros()
 {
     return quadros;
+}
+
+// A state as a user would set it, for the tests and the benchmark: X, Y and
+// Z typed in turn, the face chosen in the list (row; -1 leaves it), the
+// scene angle typed, the removal shown or not.
+EMSCRIPTEN_KEEPALIVE void remocao_estado(std::int32_t x, std::int32_t y, std::int32_t z, int face,
+                                         std::int32_t angulo, int remocao)
+{
+    janela.Digitado(CampoX, std::to_string(x));
+    janela.Digitado(CampoY, std::to_string(y));
+    janela.Digitado(CampoZ, std::to_string(z));
+    janela.EscolheFace(face);
+    janela.Digitado(CampoAngulo, std::to_string(angulo));
+    janela.MostraRemocao(remocao != 0);
+    Conclui();
 }
 
 }  // extern "C"

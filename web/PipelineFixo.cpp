@@ -15,6 +15,8 @@ namespace {
 // and which side of the line it lies on (-1 or 1; 0 for a filled polygon).
 enum : GLuint { aPosicao, aNormal, aCor, aOutro, aLado };
 constexpr int kFloatsVertice = 13;
+// The most corners one paint sends: every primitive an outline of four sides, two triangles each.
+constexpr int kMaximoVertices = (kNumeroFaces + 2) * 4 * 6;
 // The smallest step of a 24-bit depth buffer: one unit of polygon offset.
 constexpr float kUnidadeProfundidade = 1.0f / float((1 << 24) - 1);
 
@@ -122,12 +124,8 @@ bool TPipelineFixo::Cria()
     uRecuo_ = glGetUniformLocation(programa_, "uRecuo");
     uViewport_ = glGetUniformLocation(programa_, "uViewport");
     glGenBuffers(1, &buffer_);
-    return true;
-}
-
-void TPipelineFixo::Desenha(const TCenaPintada& cena, const TMatriz& projecao, const TMatriz& modelView,
-                            float larguraContorno, int larguraPixels, int alturaPixels)
-{
+    // The context holds this one program and this one buffer: what reads
+    // from them, and the light's fixed terms, are set once here.
     glUseProgram(programa_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     const GLsizei passo = kFloatsVertice * sizeof(float);
@@ -138,7 +136,16 @@ void TPipelineFixo::Desenha(const TCenaPintada& cena, const TMatriz& projecao, c
         glVertexAttribPointer(atributos[i], tamanhos[i], GL_FLOAT, GL_FALSE, passo,
                               reinterpret_cast<const void*>(deslocamento * sizeof(float)));
     }
+    glUniform3f(uAmbiente_, kAmbienteModelo[0] + kAmbienteLuz[0], kAmbienteModelo[1] + kAmbienteLuz[1],
+                kAmbienteModelo[2] + kAmbienteLuz[2]);
+    glUniform3f(uDifusa_, kDifusaLuz[0], kDifusaLuz[1], kDifusaLuz[2]);
+    glUniform1f(uRecuo_, recuoAtual_);
+    return true;
+}
 
+void TPipelineFixo::Desenha(const TCenaPintada& cena, const TMatriz& projecao, const TMatriz& modelView,
+                            float larguraContorno, int larguraPixels, int alturaPixels)
+{
     // The scene angle turns everything after it, the light included: the
     // light's position goes through the model-view as it stands when it is set.
     TMatriz cenaGirada = modelView;
@@ -148,18 +155,30 @@ void TPipelineFixo::Desenha(const TCenaPintada& cena, const TMatriz& projecao, c
     glUniformMatrix4fv(uMVP_, 1, GL_FALSE, mvp.Dados());
     glUniformMatrix4fv(uModelView_, 1, GL_FALSE, cenaGirada.Dados());
     glUniform3f(uLuz_, luz[0] / luz[3], luz[1] / luz[3], luz[2] / luz[3]);
-    glUniform3f(uAmbiente_, kAmbienteModelo[0] + kAmbienteLuz[0], kAmbienteModelo[1] + kAmbienteLuz[1],
-                kAmbienteModelo[2] + kAmbienteLuz[2]);
-    glUniform3f(uDifusa_, kDifusaLuz[0], kDifusaLuz[1], kDifusaLuz[2]);
-    glUniform1f(uMeiaLargura_, larguraContorno * 0.5f);
-    glUniform2f(uViewport_, float(larguraPixels), float(alturaPixels));
+    if (larguraContorno != larguraContorno_ || larguraPixels != larguraPixels_ || alturaPixels != alturaPixels_) {
+        glUniform1f(uMeiaLargura_, larguraContorno * 0.5f);
+        glUniform2f(uViewport_, float(larguraPixels), float(alturaPixels));
+    }
     larguraContorno_ = larguraContorno;
     mvp_ = mvp;
     larguraPixels_ = larguraPixels;
     alturaPixels_ = alturaPixels;
 
+    // Every primitive's corners in one buffer, sent once; then each drawn
+    // from its place in it, in the scene's order.
+    float dados[kMaximoVertices * kFloatsVertice];
+    float* escrita = dados;
+    TDesenho desenhos[std::tuple_size_v<decltype(cena.primitivas)>];
     for (int i = 0; i < cena.quantas; ++i)
-        DesenhaPrimitiva(cena.primitivas[i]);
+        desenhos[i] = Prepara(cena.primitivas[i], escrita, GLint((escrita - dados) / kFloatsVertice));
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr((escrita - dados) * sizeof(float)), dados, GL_STREAM_DRAW);
+    for (int i = 0; i < cena.quantas; ++i) {
+        if (desenhos[i].recuo != recuoAtual_) {
+            recuoAtual_ = desenhos[i].recuo;
+            glUniform1f(uRecuo_, recuoAtual_);
+        }
+        glDrawArrays(desenhos[i].modo, desenhos[i].primeiro, desenhos[i].quantos);
+    }
 }
 
 float TPipelineFixo::Recuo(const TPrimitiva& p) const
@@ -194,20 +213,22 @@ float TPipelineFixo::Recuo(const TPrimitiva& p) const
     return std::max(dzdx, dzdy) * larguraContorno_ + kUnidadeProfundidade;
 }
 
-void TPipelineFixo::DesenhaPrimitiva(const TPrimitiva& p)
+TPipelineFixo::TDesenho TPipelineFixo::Prepara(const TPrimitiva& p, float*& escrita, GLint primeiro)
 {
     if (p.temNormal)
         for (int i = 0; i < 3; ++i)
             normalAtual_[i] = p.normal[i];
 
     // At most four corners: a polygon's fan, or an outline's four sides of two triangles each.
-    float dados[4 * 6 * kFloatsVertice];
-    float* escrita = dados;
+    const float* inicio = escrita;
+    TDesenho desenho;
+    desenho.primeiro = primeiro;
     if (p.tipo == TPrimitiva::Poligono) {
         for (int v = 0; v < p.quantos; ++v)
             Vertice(escrita, p.pontos[v], normalAtual_, p.cor, p.pontos[v], 0);
         // Behind the outlines by the slope of its depth over a whole width.
-        glUniform1f(uRecuo_, p.recua ? Recuo(p) : 0.0f);
+        desenho.recuo = p.recua ? Recuo(p) : 0.0f;
+        desenho.modo = GL_TRIANGLE_FAN;
     } else {
         for (int v = 0; v < p.quantos; ++v) {
             const float* a = p.pontos[v];
@@ -225,9 +246,9 @@ void TPipelineFixo::DesenhaPrimitiva(const TPrimitiva& p)
             Vertice(escrita, b, n, p.cor, a, 1);
             Vertice(escrita, b, n, p.cor, a, -1);
         }
-        glUniform1f(uRecuo_, 0.0f);
+        desenho.recuo = 0.0f;
+        desenho.modo = GL_TRIANGLES;
     }
-    const GLsizei quantos = GLsizei((escrita - dados) / kFloatsVertice);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr((escrita - dados) * sizeof(float)), dados, GL_STREAM_DRAW);
-    glDrawArrays(p.tipo == TPrimitiva::Poligono ? GL_TRIANGLE_FAN : GL_TRIANGLES, 0, quantos);
+    desenho.quantos = GLsizei((escrita - inicio) / kFloatsVertice);
+    return desenho;
 }

@@ -15,7 +15,8 @@
 // at the depth and colour of the line's middle; the filled faces step back
 // behind them by a polygon offset worked out as the desktop works it out.
 //
-// Made and used with its WebGL context current. Like OpenGL's current
+// Made and used with its WebGL context current, the only program and
+// buffer in it: what does not change from paint to paint is set once. Like OpenGL's current
 // normal, the normal of the last primitive that had one carries over to the
 // next that has none, from one paint to the next.
 #pragma once
@@ -36,7 +37,15 @@ public:
                  float larguraContorno, int larguraPixels, int alturaPixels);
 
 private:
-    void DesenhaPrimitiva(const TPrimitiva& p);
+    // Where a primitive lies in the paint's one buffer, and how it is drawn.
+    struct TDesenho {
+        GLenum modo = GL_TRIANGLES;
+        GLint primeiro = 0;
+        GLsizei quantos = 0;
+        float recuo = 0;
+    };
+    // Writes the primitive's corners at escrita (moving it on past them).
+    TDesenho Prepara(const TPrimitiva& p, float*& escrita, GLint primeiro);
     // How far back a filled polygon steps behind the outlines, in window depth.
     float Recuo(const TPrimitiva& p) const;
 
@@ -44,8 +53,10 @@ private:
     GLuint buffer_ = 0;
     GLint uMVP_ = -1, uModelView_ = -1, uLuz_ = -1, uAmbiente_ = -1, uDifusa_ = -1;
     GLint uMeiaLargura_ = -1, uViewport_ = -1, uRecuo_ = -1;
-    float larguraContorno_ = 1;
+    // What the uniforms hold now (a width of 0: none set yet).
+    float larguraContorno_ = 0;
     TMatriz mvp_;
-    int larguraPixels_ = 1, alturaPixels_ = 1;
+    int larguraPixels_ = 0, alturaPixels_ = 0;
+    float recuoAtual_ = 0;
     float normalAtual_[3] = {0, 0, 1};
 };

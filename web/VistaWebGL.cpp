@@ -28,6 +28,12 @@ bool TVistaWebGL::Cria()
         return false;
     emscripten_webgl_make_context_current(contexto_);
     pronto_ = pipeline_.Cria();
+    // The state the desktop's views paint with, the same on every paint.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DITHER);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     return pronto_;
 }
 
@@ -45,9 +51,7 @@ void TVistaWebGL::Pinta(const TCenaPintada& cena)
         return;
     emscripten_webgl_make_context_current(contexto_);
 
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     glViewport(0, 0, larguraPixels_, alturaPixels_);
 
     // Projection: perspective with the aspect of the view in the page's pixels...
@@ -61,9 +65,5 @@ void TVistaWebGL::Pinta(const TCenaPintada& cena)
     projecao.Gira(camera_.rotacao[0], 1.0f, 0.0f, 0.0f);
     projecao.Gira(camera_.rotacao[1], 0.0f, 1.0f, 0.0f);
 
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_DITHER);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
     pipeline_.Desenha(cena, projecao, modelView, kLarguraContorno * densidade_, larguraPixels_, alturaPixels_);
 }

@@ -3,7 +3,8 @@
 # The target pagina-web of the main build: the browser edition's project
 # (this folder) configured with emscripten's toolchain in a folder of its own,
 # build/web, and built on every build (a build with nothing to do takes it a
-# fraction of a second). The page is build/web/remocao-faces-traseiras.html.
+# fraction of a second). The page is build/web/remocao-faces-traseiras.html;
+# installing puts it in share/remocao-faces-traseiras/.
 # emscripten's own tools run on node and need Debian's node modules.
 include(ExternalProject)
 set(REMOCAO_PASTA_WEB ${CMAKE_BINARY_DIR}/web)
@@ -19,3 +20,4 @@ ExternalProject_Add(pagina-web
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${REMOCAO_PAGINA_WEB}
     USES_TERMINAL_BUILD ON)
+install(FILES ${REMOCAO_PAGINA_WEB} DESTINATION ${CMAKE_INSTALL_DATADIR}/remocao-faces-traseiras)

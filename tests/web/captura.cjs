@@ -1,30 +1,42 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A picture of the page as the tests' headless Chromium shows it, opened from
-// the disk: the page's main area, optionally in a state (X Y Z face angulo
-// remocao, face by its row in the list), at a screen density.
+// A picture of the page as the tests' headless Chromium shows it, opened
+// from the disk: the window and, below it, the page's own commands and what
+// they show. Optionally a lesson's link (its query), the browser's
+// languages, the removal shown, the numbers behind the verdict open, a
+// screen density.
 //
-//   node captura.cjs pagina.html saida.png [X Y Z face angulo remocao] [--densidade=2]
+//   node captura.cjs pagina.html saida.png [--consulta=?face=verde] [--idiomas=en-US]
+//                    [--remocao] [--numeros] [--densidade=2]
 "use strict";
 const { pathToFileURL } = require("node:url");
 const { abreNavegador, abrePagina } = require("./navegador.cjs");
 
 async function main() {
-    const argumentos = process.argv.slice(2);
-    const opcao = argumentos.find((a) => a.startsWith("--densidade="));
-    const densidade = opcao ? Number(opcao.slice("--densidade=".length)) : 1;
-    const [pagina, saida, ...estado] = argumentos.filter((a) => a !== opcao);
-    if (!saida || (estado.length !== 0 && estado.length !== 6)) {
-        console.error("uso: node captura.cjs pagina.html saida.png [X Y Z face angulo remocao] [--densidade=N]");
+    const opcoes = {};
+    const posicionais = [];
+    for (const a of process.argv.slice(2)) {
+        const m = /^--([a-z]+)(?:=(.*))?$/.exec(a);
+        if (m) opcoes[m[1]] = m[2] === undefined ? true : m[2];
+        else posicionais.push(a);
+    }
+    const [pagina, saida] = posicionais;
+    if (!saida) {
+        console.error("uso: node captura.cjs pagina.html saida.png [--consulta=?...] [--idiomas=en-US] [--remocao] [--numeros] [--densidade=N]");
         process.exit(2);
     }
     const { navegador, fecha } = await abreNavegador();
     try {
-        const aberta = await abrePagina(navegador, pathToFileURL(pagina).href, densidade);
-        if (estado.length)
-            await aberta.evaluate((v) => window.remocao.estado(v[0], v[1], v[2], v[3], v[4], v[5] === 1), estado.map(Number));
-        const janela = await aberta.$("#janela");
-        await janela.screenshot({ path: saida });
+        const aberta = await abrePagina(navegador, pathToFileURL(pagina).href + (opcoes.consulta || ""),
+                                        Number(opcoes.densidade || 1), opcoes.idiomas || "pt-BR");
+        if (opcoes.remocao) await aberta.click("#MostrarRemocao");
+        if (opcoes.numeros) await aberta.click("#MostraNumeros");
+        // No focus ring in the picture.
+        await aberta.evaluate(() => document.activeElement.blur());
+        const altura = await aberta.evaluate(() => Math.ceil(Math.max(...[...document.body.children]
+            .filter((e) => e.getClientRects().length && e.tagName !== "SCRIPT")
+            .map((e) => e.getBoundingClientRect().bottom))) + 4);
+        await aberta.screenshot({ path: saida, clip: { x: 0, y: 0, width: 612, height: altura } });
     } finally {
         await fecha();
     }

@@ -33,14 +33,15 @@ async function abreNavegador() {
     };
 }
 
-// Serves the one file at / and at its own name, as a static host would, and
-// nothing else; pedidos lists every path asked for.
+// Serves the one file at / and at its own name, with any query, as a static
+// host would, and nothing else; pedidos lists every path asked for.
 async function serve(arquivo) {
     const nome = "/" + path.basename(arquivo);
     const pedidos = [];
     const servidor = http.createServer((pedido, resposta) => {
         pedidos.push(pedido.url);
-        if (pedido.method === "GET" && (pedido.url === "/" || pedido.url === nome)) {
+        const caminho = pedido.url.split("?")[0];
+        if (pedido.method === "GET" && (caminho === "/" || caminho === nome)) {
             resposta.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
             resposta.end(fs.readFileSync(arquivo));
         } else {
@@ -60,11 +61,15 @@ async function serve(arquivo) {
     };
 }
 
-// Opens the page at url with the screen's density, and waits until both views
-// are painted. The page's messages, errors, policy violations and requests
-// are gathered in .registro.
-async function abrePagina(navegador, url, densidade = 1) {
+// Opens the page at url with the screen's density and the browser's
+// languages (navigator.languages, Portuguese unless asked otherwise, as the
+// desktop's tests run in Portuguese whatever the machine's language), and
+// waits until both views are painted. The page's messages, errors, policy
+// violations and requests are gathered in .registro.
+async function abrePagina(navegador, url, densidade = 1, idiomas = "pt-BR") {
     const pagina = await navegador.newPage();
+    const sessao = await pagina.createCDPSession();
+    await sessao.send("Emulation.setUserAgentOverride", { userAgent: await navegador.userAgent(), acceptLanguage: idiomas });
     const registro = { mensagens: [], erros: [], violacoes: [], pedidos: [] };
     pagina.on("console", (m) => registro.mensagens.push(`${m.type()}: ${m.text()}`));
     pagina.on("pageerror", (e) => registro.erros.push(String(e)));
@@ -74,7 +79,7 @@ async function abrePagina(navegador, url, densidade = 1) {
         document.addEventListener("securitypolicyviolation", (e) =>
             window.remocaoViolacao(`${e.violatedDirective} ${e.blockedURI}`));
     });
-    await pagina.setViewport({ width: 640, height: 400, deviceScaleFactor: densidade });
+    await pagina.setViewport({ width: 640, height: 640, deviceScaleFactor: densidade });
     await pagina.goto(url, { waitUntil: "load" });
     await pagina.waitForFunction(() => document.documentElement.dataset.pronta === "1", { timeout: 30000 });
     pagina.registro = registro;

@@ -3,9 +3,11 @@
 // The page as a user opens it: double-clicked from a disk (file://) and served
 // by a static host (http://127.0.0.1), on a screen of density 1 and 2. Each
 // time it must draw both views with WebGL and raise no message, error or
-// policy violation; fetch nothing but itself; keep the desktop's view sizes
-// in the page's pixels with the screen's pixels behind them; and carry a
-// policy that allows nothing from elsewhere. The file keeps to its budget.
+// policy violation; fetch nothing but itself; keep the desktop window's
+// controls where the window has them, at their sizes, with the screen's
+// pixels behind the views, the page's own commands below the window; and
+// carry a policy that allows nothing from elsewhere. The file keeps to its
+// budget.
 //
 //   node pagina.cjs pagina.html
 "use strict";
@@ -17,6 +19,18 @@ const { abreNavegador, serve, abrePagina, lePixels } = require("./navegador.cjs"
 
 const ORCAMENTO = 400 * 1000;
 const ORCAMENTO_COMPRIMIDO = 150 * 1000;
+
+// Where the desktop's window has its controls (its form, in the page's
+// pixels from the window's top left corner): left, top and, for all but
+// the labels, width and height. The fields inside the group box are where
+// the box puts them.
+const LUGARES = {
+    Label6: [8, 8], Label7: [331, 8], GL1: [7, 28, 310, 258], GL2: [331, 28, 270, 258],
+    GroupBox1: [5, 299, 166, 61], Label1: [22, 315], Label2: [77, 315], Label3: [133, 315],
+    CampoX: [10, 330, 45, 22], CampoY: [64, 330, 45, 22], CampoZ: [118, 330, 45, 22],
+    Label4: [185, 299], ComboFace: [185, 315, 136, 21], Label5: [397, 302], CampoAngulo: [397, 321, 81, 22],
+    BitBtnHelp: [526, 318, 75, 25], StatusBar1: [0, 392, 612, 19],
+};
 
 const casos = [];
 function caso(nome, corpo) {
@@ -31,7 +45,7 @@ async function confereAberta(pagina, url, densidade) {
     // The page itself, and the module's own inlined bytes.
     assert.deepEqual(r.pedidos.filter((u) => u !== url && !u.startsWith("data:")), [], "requests");
 
-    const estado = await pagina.evaluate(() => ({
+    const estado = await pagina.evaluate((lugares) => ({
         comWebGL: window.remocao.comWebGL,
         quadros: window.remocao.quadros(),
         rotulos: [...document.querySelectorAll(".rotulo")].map((e) => e.textContent),
@@ -41,10 +55,20 @@ async function confereAberta(pagina, url, densidade) {
             const caixa = c.getBoundingClientRect();
             return [caixa.width, caixa.height, c.width, c.height];
         }),
-    }));
+        lugares: Object.keys(lugares).map((id) => {
+            const janela = document.getElementById("janela").getBoundingClientRect();
+            const caixa = document.getElementById(id).getBoundingClientRect();
+            const lugar = [caixa.left - janela.left, caixa.top - janela.top, caixa.width, caixa.height];
+            return [id, lugares[id].length === 2 ? lugar.slice(0, 2) : lugar];
+        }),
+        comandos: document.getElementById("comandos").getBoundingClientRect().top
+            - document.getElementById("janela").getBoundingClientRect().top,
+    }), LUGARES);
     assert.equal(estado.comWebGL, true);
     assert.ok(estado.quadros >= 1);
-    assert.deepEqual(estado.rotulos, ["Visão da Cena:", "Visão do Observador:"]);
+    assert.deepEqual(estado.rotulos, ["Visão da Cena:", "Visão do Observador:", "Analisar:", "Ângulo da Cena:"]);
+    assert.deepEqual(Object.fromEntries(estado.lugares), LUGARES);
+    assert.ok(estado.comandos >= 411, "the page's own commands in the window's place");
     assert.match(estado.politica, /^default-src 'none'; /);
     assert.doesNotMatch(estado.politica, /unsafe-inline|'unsafe-eval'|\*|https?:/);
     assert.deepEqual(estado.vistas, [[310, 258, 310 * densidade, 258 * densidade],

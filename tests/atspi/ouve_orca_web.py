@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the Orca screen reader says while a user works the browser edition
+with the keyboard in Chromium, 2.5 s apart as a person would press them: a
+by-hand transcript, as ouve_orca.py makes one for the desktop's window.
+
+    xvfb-run -a -s "-screen 0 1280x1024x24" tests/atspi/ouve_orca_web.py build/web/remocao-faces-traseiras.html
+
+Brings up the accessibility stack (pilha.py), opens the page from the disk in
+Debian's Chromium (not headless: a window on the X display, its renderer's
+accessibility forced on, Portuguese, a fresh profile, offline), starts Orca
+with a debug log and no speech synthesiser, gives the window the focus and
+types: Tab onto X, Up, Tab twice onto Y, a verdict change by typing and one by
+Down, Tab onto the face list and Down, then Tab onto the angle, and on to the
+removal's check box and Space. Prints each action with what Orca said after
+it. Needs orca, speech-dispatcher, espeak-ng, xdotool, chromium.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pilha import Pilha, espera  # noqa: E402
+
+ACOES = [
+    ("Tab onto X", ["key", "Tab"]),
+    ("Up in X (21)", ["key", "Up"]),
+    ("Tab, Tab (to Y)", ["key", "Tab", "Tab"]),
+    ("Ctrl+A, then type 1 (Y = 1: Face Rosa no longer seen)", ["key", "ctrl+a", "1"]),
+    ("type 0 (Y = 10: seen again)", ["key", "0"]),
+    ("Down (Y = 9: not seen)", ["key", "Down"]),
+    ("Tab (to the face list)", ["key", "Tab"]),
+    ("Down (Face Cinza: not seen either: nothing to say)", ["key", "Down"]),
+    ("Up, Up (Face Vermelha: seen from X = 21)", ["key", "Up", "Up"]),
+    ("Tab (to Ângulo da Cena)", ["key", "Tab"]),
+    ("Tab (to Mostrar a remoção)", ["key", "Tab"]),
+    ("Space (the removal shown)", ["key", "space"]),
+    ("Tab, Tab (to Os números do veredito)", ["key", "Tab", "Tab"]),
+    ("Return (the numbers open)", ["key", "Return"]),
+]
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    pagina = "file://" + os.path.abspath(sys.argv[1])
+    pasta = tempfile.mkdtemp(prefix="ouve-orca-web-")
+    perfil = os.path.join(pasta, "perfil")
+    registro = os.path.join(pasta, "orca.log")
+    with Pilha() as pilha:
+        def xdotool(*args):
+            return subprocess.run(["xdotool", *args], env=pilha.ambiente, capture_output=True, text=True)
+
+        navegador = pilha.inicia(
+            ["chromium", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+             "--force-renderer-accessibility", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--lang=pt-BR", "--accept-lang=pt-BR",
+             f"--user-data-dir={perfil}",
+             "--window-size=700,700", "--window-position=0,0", pagina],
+            ambiente={"LANGUAGE": "pt", "GTK_MODULES": "", "ACCESSIBILITY_ENABLED": "1"},
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        janela = espera(lambda: xdotool("search", "--pid", str(navegador.pid), "--onlyvisible",
+                                        "--name", "Remoção").stdout.split(), 60, "Chromium's window")[0]
+        orca = pilha.inicia(["orca", "-u", pasta, "--debug-file", registro],
+                            ambiente={"SPEECHD_CMD": "/bin/false"},
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        espera(lambda: os.path.exists(registro) and os.path.getsize(registro) > 0, 30, "Orca's log")
+        time.sleep(6)  # Orca reads the desktop before it listens
+        marcas = [("the window takes the focus", time.time())]
+        xdotool("windowfocus", "--sync", janela)
+        time.sleep(4)
+        for nome, comando in ACOES:
+            marcas.append((nome, time.time()))
+            xdotool(*comando)
+            time.sleep(2.5)
+        time.sleep(1)
+        orca.kill()
+    falas = []
+    with open(registro, errors="replace") as arquivo:
+        for linha in arquivo:
+            achada = re.match(r"^(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: (.*)$", linha.rstrip("\n"))
+            if achada:
+                falas.append(achada.groups())
+    if not falas:
+        sys.exit(f"Orca said nothing (log: {registro})")
+
+    def segundos(h, m, s, frac):
+        return int(h) * 3600 + int(m) * 60 + int(s) + float("0." + frac)
+
+    def do_dia(instante):
+        t = time.localtime(instante)
+        return t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec + (instante % 1)
+
+    limites = [(nome, do_dia(t)) for nome, t in marcas]
+    for i, (nome, inicio) in enumerate(limites):
+        fim = limites[i + 1][1] if i + 1 < len(limites) else float("inf")
+        print(f"== {nome}")
+        for h, m, s, frac, texto in falas:
+            quando = segundos(h, m, s, frac)
+            if inicio <= quando < fim:
+                print(f"   +{quando - inicio:.2f} s  {texto}")
+    shutil.rmtree(perfil, ignore_errors=True)
+    print(f"(Orca's whole log: {registro})")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,281 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "JanelaWeb.h"
+
+#include "AnaliseFaces.h"
+#include "FacesCubo.h"
+#include "FacesMantidas.h"
+#include "MiraDaCamera.h"
+#include "Textos.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+std::string Vetor(const std::array<std::string, 3>& componentes)
+{
+    return "(" + componentes[0] + ", " + componentes[1] + ", " + componentes[2] + ")";
+}
+
+// The numbers behind the verdict: the normal, the line of sight and their
+// dot product worked out term by term.
+std::string DicaDasContas(const TVetor& normal, const TVetor& visada)
+{
+    const TContasDoVeredito contas = ContasDoVeredito(normal, visada);
+    return Argumentos(TEXTO("TFormRemocao", "Normal da face: %1\nVisada (da face ao observador): %2\n"
+                                            "Produto escalar: %3 = %4 %5 0"),
+                      {Vetor(contas.normal), Vetor(contas.visada), SomaTermoATermo(normal, visada),
+                       contas.produtoEmTexto, contas.visivel ? "≥" : "<"});
+}
+
+// Every face of the list as seen from the observer of the last analysis: its
+// dot product and verdict, the analysed face marked, and how many are seen.
+std::string DicaDeTodasAsFaces(const std::array<std::int32_t, 3>& observador, int analisada)
+{
+    std::string texto = Argumentos(TEXTO("TFormRemocao", "Todas as faces, do observador em (%1, %2, %3):"),
+                                   {std::to_string(observador[0]), std::to_string(observador[1]),
+                                    std::to_string(observador[2])});
+    const TTodasAsFaces todas = TodasAsFaces(observador[0], observador[1], observador[2]);
+    for (int i = 0; i < kNumeroFaces; ++i) {
+        const TFaceDoObservador& face = todas.faces[i];
+        const std::string linha = Argumentos(TEXTO("TFormRemocao", "%1: %2 %3 0, %4"),
+                                             {NomeMostrado(i), face.produtoEmTexto, face.visivel ? "≥" : "<",
+                                              face.visivel ? TEXTO("TFormRemocao", "visível")
+                                                           : TEXTO("TFormRemocao", "invisível")});
+        texto += i == analisada ? "\n▸ " + Argumentos(TEXTO("TFormRemocao", "%1 (escolhida)"), {linha})
+                                : "\n    " + linha;
+    }
+    return texto + "\n" + Argumentos(TEXTO("TFormRemocao", "Visíveis: %1 de %2."),
+                                     {std::to_string(todas.visiveis), std::to_string(kNumeroFaces)});
+}
+
+}  // namespace
+
+TJanelaWeb::TJanelaWeb()
+    : campos_{TCampoInteiro(std::int32_t(kCameraObs.posicao[0])), TCampoInteiro(std::int32_t(kCameraObs.posicao[1])),
+              TCampoInteiro(std::int32_t(kCameraObs.posicao[2])), TCampoInteiro(0)},
+      posicaoCamera_{kCameraObs.posicao[0], kCameraObs.posicao[1], kCameraObs.posicao[2]},
+      rotacaoCamera_{kCameraObs.rotacao[0], kCameraObs.rotacao[1], kCameraObs.rotacao[2]}
+{
+}
+
+void TJanelaWeb::Digitado(int campo, std::string_view texto)
+{
+    if (campo >= 0 && campo < kNumeroCampos && campos_[campo].MudaTexto(texto))
+        MudouCampo(campo);
+}
+
+bool TJanelaWeb::Passo(int campo, int sentido)
+{
+    if (campo < 0 || campo >= kNumeroCampos || !campos_[campo].Passo(sentido))
+        return false;
+    MudouCampo(campo);
+    return true;
+}
+
+void TJanelaWeb::ValorDeFora(int campo, std::string_view numero)
+{
+    if (campo >= 0 && campo < kNumeroCampos && campos_[campo].MudaValorDeFora(numero))
+        MudouCampo(campo);
+}
+
+void TJanelaWeb::EscolheFace(int face)
+{
+    if (!FaceValida(face))
+        return;
+    face_ = face;
+    invalida_ = true;
+    VerificaFaceAnalisada();
+}
+
+void TJanelaWeb::MostraRemocao(bool sim)
+{
+    if (remocao_ != sim)
+        invalida_ = true;
+    remocao_ = sim;
+}
+
+void TJanelaWeb::EscreveCampo(int campo, std::int32_t valor)
+{
+    if (campo >= 0 && campo < kNumeroCampos && campos_[campo].MudaValor(valor))
+        MudouCampo(campo);
+}
+
+void TJanelaWeb::EscreveObservador(TPonto ponto)
+{
+    const std::int32_t valores[3] = {ponto.X, ponto.Y, ponto.Z};
+    for (int eixo = 0; eixo < 3; ++eixo)
+        if (campos_[eixo].Valor() != valores[eixo])
+            EscreveCampo(eixo, valores[eixo]);
+}
+
+void TJanelaWeb::AplicaAula(const TEstadoAula& aula)
+{
+    if (aula.observador)
+        for (int eixo = 0; eixo < 3; ++eixo)
+            Digitado(eixo, std::to_string((*aula.observador)[eixo]));
+    if (aula.face)
+        EscolheFace(*aula.face);
+    if (aula.angulo)
+        Digitado(CampoAngulo, std::to_string(*aula.angulo));
+}
+
+TPonto TJanelaWeb::Observador() const
+{
+    return {campos_[CampoX].Valor(), campos_[CampoY].Valor(), campos_[CampoZ].Valor()};
+}
+
+TEstadoAula TJanelaWeb::Aula() const
+{
+    TEstadoAula aula;
+    aula.observador = std::array<std::int32_t, 3>{campos_[CampoX].Valor(), campos_[CampoY].Valor(),
+                                                  campos_[CampoZ].Valor()};
+    if (FaceValida(face_))
+        aula.face = face_;
+    aula.angulo = campos_[CampoAngulo].Valor();
+    return aula;
+}
+
+TEstadoCena TJanelaWeb::EstadoDasVistas() const
+{
+    TEstadoCena estado;
+    for (int eixo = 0; eixo < 3; ++eixo)
+        estado.observador[eixo] = campos_[eixo].Valor();
+    estado.face = face_;
+    estado.angulo = campos_[CampoAngulo].Valor();
+    estado.faceAnalisada = faceAnalisada_;
+    estado.remocao = remocao_;
+    return estado;
+}
+
+TCameraCena TJanelaWeb::CameraDoObservador() const
+{
+    TCameraCena camera = kCameraObs;
+    std::copy(posicaoCamera_.begin(), posicaoCamera_.end(), camera.posicao);
+    std::copy(rotacaoCamera_.begin(), rotacaoCamera_.end(), camera.rotacao);
+    return camera;
+}
+
+bool TJanelaWeb::Invalida()
+{
+    return std::exchange(invalida_, false);
+}
+
+void TJanelaWeb::MudouCampo(int campo)
+{
+    invalida_ = true;
+    if (campo == CampoAngulo)
+        VerificaFaceAnalisada();  // SpinAnguloChange
+    else
+        SpinXChange();
+}
+
+void TJanelaWeb::SpinXChange()
+{
+    const TPonto p = Observador();
+    const TCameraObservador mira = MiraDoObservador(p.X, p.Y, p.Z, rotacaoCamera_);
+    posicaoCamera_ = mira.posicao;
+    rotacaoCamera_ = mira.rotacao;
+    VerificaFaceAnalisada();
+}
+
+void TJanelaWeb::VerificaFaceAnalisada()
+{
+    if (FaceValida(face_)) {
+        faceAnalisada_ = true;
+        const TPonto p = Observador();
+        AnalisaFace(face_, p.X, p.Y, p.Z, normal_, visada_);
+        faceDaAnalise_ = face_;
+        observadorAnalisado_ = {p.X, p.Y, p.Z};
+    }
+    SelecionaNormalFace();
+}
+
+void TJanelaWeb::SelecionaNormalFace()
+{
+    visivel_ = FaceVisivel(ProdutoEscalar(normal_, visada_));
+    invalida_ = true;
+}
+
+int TJanelaWeb::FacesMantidasAgora() const
+{
+    const TPonto p = Observador();
+    const auto mantidas = FacesMantidas(p.X, p.Y, p.Z, campos_[CampoAngulo].Valor());
+    return int(std::count(mantidas.begin(), mantidas.end(), true));
+}
+
+std::string TJanelaWeb::Veredito() const
+{
+    return visivel_ ? TEXTO("TFormRemocao", "A face é visível!") : TEXTO("TFormRemocao", "A face é invisível!");
+}
+
+std::string TJanelaWeb::Numeros() const
+{
+    if (!FaceValida(faceDaAnalise_))
+        return TEXTO("FormRemocao", "Nenhuma face analisada ainda.\nEscolha uma face ou mude o observador para ver\n"
+                                    "a normal da face, a visada e o produto escalar.");
+    return DicaDasContas(normal_, visada_) + "\n\n" + DicaDeTodasAsFaces(observadorAnalisado_, faceDaAnalise_);
+}
+
+namespace {
+
+// What the views' tips add while the removal is shown.
+std::string DicaDaRemocao(int desenhadas, std::int32_t angulo)
+{
+    std::string texto = "\n\n" + Argumentos(TEXTO("TFormRemocao", "Faces desenhadas para o observador: %1 de %2."),
+                                            {std::to_string(desenhadas), std::to_string(kNumeroFaces)});
+    if (angulo % 360 != 0)
+        texto += "\n" + Argumentos(TEXTO("TFormRemocao", "A remoção conta o cubo como ele está desenhado, girado em "
+                                                         "%1°;\no veredito da barra de status toma o cubo sem giro."),
+                                   {std::to_string(angulo)});
+    return texto;
+}
+
+}  // namespace
+
+std::string TJanelaWeb::DicaDaCena() const
+{
+    std::string dica = TEXTO("FormRemocao", "Arraste para os lados para girar a cena.\n"
+                                            "O Ângulo da Cena acompanha; pelo teclado, use esse campo.");
+    if (remocao_)
+        dica += DicaDaRemocao(FacesMantidasAgora(), campos_[CampoAngulo].Valor());
+    return dica;
+}
+
+std::string TJanelaWeb::DicaDoObservador() const
+{
+    std::string dica = TEXTO("FormRemocao", "Arraste para levar o observador em volta do cubo;\n"
+                                            "gire a roda do mouse para aproximá-lo ou afastá-lo.\n"
+                                            "X, Y e Z acompanham; pelo teclado, use esses campos.");
+    if (remocao_)
+        dica += DicaDaRemocao(FacesMantidasAgora(), campos_[CampoAngulo].Valor());
+    return dica;
+}
+
+std::string TJanelaWeb::DescricaoDaCena() const
+{
+    const int triangulo = faceAnalisada_ ? face_ : kFaceInicial;
+    std::string texto = Argumentos(TEXTO("Pagina", "%1: o cubo visto da câmera fixa, girado em %2°, "
+                                                   "com o triângulo de visada da %3."),
+                                   {TEXTO("FormRemocao", "Visão da Cena"),
+                                    std::to_string(campos_[CampoAngulo].Valor()), NomeMostrado(triangulo)});
+    if (remocao_)
+        texto += " " + Argumentos(TEXTO("Pagina", "A remoção mostra %1 das %2 faces; as outras, só em contorno."),
+                                  {std::to_string(FacesMantidasAgora()), std::to_string(kNumeroFaces)});
+    return texto;
+}
+
+std::string TJanelaWeb::DescricaoDoObservador() const
+{
+    const int triangulo = faceAnalisada_ ? face_ : kFaceInicial;
+    const TPonto p = Observador();
+    std::string texto = Argumentos(TEXTO("Pagina", "%1: o cubo visto do observador em (%2, %3, %4), que olha "
+                                                   "para o centro do cubo, com o triângulo de visada da %5."),
+                                   {TEXTO("FormRemocao", "Visão do Observador"), std::to_string(p.X),
+                                    std::to_string(p.Y), std::to_string(p.Z), NomeMostrado(triangulo)});
+    if (remocao_)
+        texto += " " + Argumentos(TEXTO("Pagina", "Com a remoção, só %1 das %2 faces são desenhadas."),
+                                  {std::to_string(FacesMantidasAgora()), std::to_string(kNumeroFaces)});
+    return texto;
+}

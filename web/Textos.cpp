@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Textos.h"
+
+#include "FacesCubo.h"
+#include "Traducoes.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The language in use: its index in kIdiomasTraduzidos, -1 for Portuguese.
+int idiomaEmUso = -1;
+
+bool Portugues(std::string_view idioma)
+{
+    return idioma == "pt" || idioma.starts_with("pt-") || idioma.starts_with("pt_");
+}
+
+int IndiceDoIdioma(std::string_view idioma)
+{
+    for (std::size_t i = 0; i < kQuantosIdiomasTraduzidos; ++i)
+        if (idioma == kIdiomasTraduzidos[i])
+            return int(i);
+    return -1;
+}
+
+// The text's translation into the language of that index, or its Portuguese.
+const char* Traducao(int idioma, const char* contexto, const char* fonte)
+{
+    if (idioma < 0)
+        return fonte;
+    const TFonteDoTexto* fim = kFontesDosTextos + kQuantosTextos;
+    const auto menor = [](const TFonteDoTexto& a, const TFonteDoTexto& b) {
+        const int c = std::strcmp(a.contexto, b.contexto);
+        return c != 0 ? c < 0 : std::strcmp(a.fonte, b.fonte) < 0;
+    };
+    const TFonteDoTexto procurado{contexto, fonte};
+    const TFonteDoTexto* achado = std::lower_bound(kFontesDosTextos, fim, procurado, menor);
+    if (achado == fim || menor(procurado, *achado))
+        return fonte;
+    const char* traducao = kTraducoes[std::size_t(achado - kFontesDosTextos) * kQuantosIdiomasTraduzidos
+                                      + std::size_t(idioma)];
+    return traducao && *traducao ? traducao : fonte;
+}
+
+std::string Minusculas(std::string texto)
+{
+    for (char& c : texto)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return texto;
+}
+
+TNomesDeUmIdioma EntradasEm(int idioma)
+{
+    TNomesDeUmIdioma entradas;
+    for (int i = 0; i < kNumeroFaces; ++i)
+        entradas[i] = Traducao(idioma, "FacesCubo", kFacesCubo[i].nome);
+    return entradas;
+}
+
+}  // namespace
+
+const char* TextoTraduzido(const char* contexto, const char* fonte)
+{
+    return Traducao(idiomaEmUso, contexto, fonte);
+}
+
+std::vector<std::string> IdiomasTraduzidos()
+{
+    return {kIdiomasTraduzidos, kIdiomasTraduzidos + kQuantosIdiomasTraduzidos};
+}
+
+std::string EscolheIdioma(const std::vector<std::string>& idiomasDoNavegador)
+{
+    for (const std::string& entrada : idiomasDoNavegador) {
+        if (Portugues(entrada) || entrada == "C" || entrada == "POSIX")
+            return "pt";
+        // "en-Latn-US" is looked for as en_Latn_US, en_Latn, then en.
+        std::string nome = entrada.substr(0, entrada.find_first_of(".@"));
+        std::replace(nome.begin(), nome.end(), '-', '_');
+        while (!nome.empty()) {
+            if (IndiceDoIdioma(nome) >= 0)
+                return nome;
+            const std::size_t corte = nome.rfind('_');
+            if (corte == std::string::npos || corte == 0)
+                break;
+            nome.resize(corte);
+        }
+    }
+    return "pt";
+}
+
+void UsaIdioma(std::string_view idioma)
+{
+    idiomaEmUso = IndiceDoIdioma(idioma);
+}
+
+std::string_view IdiomaEmUso()
+{
+    return idiomaEmUso < 0 ? std::string_view("pt") : std::string_view(kIdiomasTraduzidos[idiomaEmUso]);
+}
+
+std::string NomeDoIdioma(std::string_view idioma)
+{
+    // Each translation names its own language as the translation of this one's name.
+    return Traducao(IndiceDoIdioma(idioma), "Pagina", QT_TRANSLATE_NOOP("Pagina", "Português"));
+}
+
+std::string Argumentos(std::string_view modelo, std::initializer_list<std::string_view> valores)
+{
+    std::string texto;
+    texto.reserve(modelo.size() + 16 * valores.size());
+    for (std::size_t i = 0; i < modelo.size(); ++i) {
+        const char c = modelo[i];
+        if (c == '%' && i + 1 < modelo.size() && modelo[i + 1] >= '1' && modelo[i + 1] <= '9') {
+            const std::size_t n = std::size_t(modelo[i + 1] - '1');
+            if (n < valores.size()) {
+                texto += *(valores.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        texto += c;
+    }
+    return texto;
+}
+
+std::string NomeMostrado(int face)
+{
+    return FaceValida(face) ? TextoTraduzido("FacesCubo", kFacesCubo[face].nome) : std::string();
+}
+
+std::string CorMostrada(int face)
+{
+    return FaceValida(face) ? Minusculas(SoAsCores(EntradasEm(idiomaEmUso))[face]) : std::string();
+}
+
+std::string Cores()
+{
+    const auto maiuscula = [](std::string cor) {
+        if (!cor.empty() && cor[0] >= 'a' && cor[0] <= 'z')
+            cor[0] = char(cor[0] - 'a' + 'A');
+        return cor;
+    };
+    std::string lista;
+    for (int i = 0; i + 1 < kNumeroFaces; ++i)
+        lista += (i ? ", " : "") + maiuscula(CorMostrada(i));
+    return Argumentos(TEXTO("EstadoInicial", "%1 e %2"), {lista, maiuscula(CorMostrada(kNumeroFaces - 1))});
+}
+
+const TNomesDasFaces& NomesDasFacesDaPagina()
+{
+    static const TNomesDasFaces nomes = [] {
+        std::vector<TNomesDeUmIdioma> idiomas;
+        for (std::size_t i = 0; i < kQuantosIdiomasTraduzidos; ++i)
+            idiomas.push_back(EntradasEm(int(i)));
+        return TNomesDasFaces(idiomas);
+    }();
+    return nomes;
+}

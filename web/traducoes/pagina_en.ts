@@ -1,0 +1,61 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+<!-- The browser edition's own texts in English, in Qt Linguist's format; the
+     texts the page shares with the desktop come from the desktop's
+     translations/remocao-faces-traseiras_en.ts. -->
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>Pagina</name>
+    <message>
+        <source>Português</source>
+        <comment>the name of this translation's language, in that language</comment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Idioma:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Os números do veredito</source>
+        <translation>The numbers behind the verdict</translation>
+    </message>
+    <message>
+        <source>%1: o cubo visto da câmera fixa, girado em %2°, com o triângulo de visada da %3.</source>
+        <translation>%1: the cube from the fixed camera, turned by %2°, with the sight triangle of %3.</translation>
+    </message>
+    <message>
+        <source>%1: o cubo visto do observador em (%2, %3, %4), que olha para o centro do cubo, com o triângulo de visada da %5.</source>
+        <translation>%1: the cube seen by the observer at (%2, %3, %4), looking at the cube&apos;s centre, with the sight triangle of %5.</translation>
+    </message>
+    <message>
+        <source>A remoção mostra %1 das %2 faces; as outras, só em contorno.</source>
+        <translation>The removal shows %1 of the %2 faces; the others only as outlines.</translation>
+    </message>
+    <message>
+        <source>Com a remoção, só %1 das %2 faces são desenhadas.</source>
+        <translation>With the removal, only %1 of the %2 faces are drawn.</translation>
+    </message>
+    <message>
+        <source>Link recusado: valor inválido para %1: &quot;%2&quot;: %3. A página abriu no estado inicial.</source>
+        <translation>Link refused: invalid value for %1: &quot;%2&quot;: %3. The page opened in its start state.</translation>
+    </message>
+    <message>
+        <source>Link do estado</source>
+        <translation>Link of the state</translation>
+    </message>
+    <message>
+        <source>Link copiado.</source>
+        <translation>Link copied.</translation>
+    </message>
+    <message>
+        <source>O navegador não deixou copiar: selecione o link abaixo e copie-o.</source>
+        <translation>The browser did not let the page copy: select the link below and copy it.</translation>
+    </message>
+    <message>
+        <source>Este navegador não deu à página o WebGL com que as vistas são desenhadas.</source>
+        <translation>This browser did not give the page the WebGL the views are drawn with.</translation>
+    </message>
+</context>
+</TS>
