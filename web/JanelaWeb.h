@@ -17,6 +17,13 @@
 // Until the first analysis the status shows "A face é visível!" and the
 // views the start-up triangle. Every change that alters a picture marks the
 // views to be painted again (Invalida).
+//
+// For the exercise mode (ExercicioWeb.h), as the desktop's window offers it
+// to its mode: the fields and the face list locked against the user (and
+// the gestures with them), a round put in as typing it would, and, while a
+// question is open, the verdict, its numbers and the removal held back and
+// the question shown where the verdict stands. The window's whole state is a
+// value: the mode keeps a copy and puts it back.
 #pragma once
 
 #include "CampoInteiro.h"
@@ -25,6 +32,7 @@
 #include "EstadoAula.h"
 #include "Geometria.h"
 #include "Orbita.h"
+#include "Rodadas.h"
 
 #include <array>
 #include <cstdint>
@@ -50,6 +58,16 @@ public:
     // texts as typing sets them, the face as a choice in the list (analysed
     // even when it was already chosen). What is not given stays.
     void AplicaAula(const TEstadoAula& aula);
+
+    // The exercise mode's part (above).
+    void TravaEntradas(bool travadas) { travadas_ = travadas; }
+    bool Travadas() const { return travadas_; }
+    void PoeRodada(const TRodada& rodada);
+    void RetemVeredito(std::string pergunta, std::string dica);
+    void MostraVeredito();
+    bool VereditoRetido() const { return retido_; }
+    // After the whole state was put back: both views painted again.
+    void PintaDeNovo() { invalida_ = true; }
 
     const TCampoInteiro& Campo(int campo) const { return campos_[campo]; }
     TPonto Observador() const;
@@ -82,6 +100,10 @@ private:
     std::array<TCampoInteiro, kNumeroCampos> campos_;
     int face_ = kFaceInicial;
     bool remocao_ = false;
+    bool travadas_ = false;
+    bool retido_ = false;
+    std::string pergunta_;
+    std::string dicaDaPergunta_;
 
     TVetor normal_{};
     TVetor visada_{};
