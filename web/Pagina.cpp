@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's WebAssembly side, what its script calls: the window's state and
-// handlers (JanelaWeb), the gestures on the views (GestosWeb), the two views
-// (VistaWebGL) and the texts, in the language chosen (Textos). The script
+// handlers (JanelaWeb), the gestures on the views (GestosWeb), the exercise
+// mode (ExercicioWeb), the two views (VistaWebGL) and the texts, in the
+// language chosen (Textos). The script
 // hands in what the user did, each call ends with both views painted if a
 // picture changed, and every text and state the page shows is kept in an
 // output slot with a generation that grows when it changes, so that the
@@ -10,7 +11,8 @@
 // again with the same verdict would be announced again).
 //
 // Texts cross in UTF-8 through one input buffer (remocao_entrada) and as
-// C strings the script reads at once. A held arrow repeats here, after
+// C strings the script reads at once; a set's bytes cross through the same
+// buffer with their count. A held arrow repeats here, after
 // 400 ms then every 100 ms, and tells the script (Module.aoMudar) after each
 // repeated step.
 #include "Cena.h"

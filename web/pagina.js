@@ -135,6 +135,8 @@
                 elemento.hidden = !(botoesDaFase[fase] || []).includes(elemento);
             $("Instrucao").hidden = fase !== "V" && fase !== "N";
             if (fase === "N") campoResposta.value = "";
+            // A new question, or the mode left: the last result is no longer what stands.
+            if (fase === "V" || fase === "N" || fase === "") aviso.textContent = "";
             const foco = (botoesDaFase[fase] || [])[fase === "N" ? 1 : 0];
             if (foco) foco.focus();
         };

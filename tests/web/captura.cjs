@@ -5,10 +5,11 @@
 // they show. Optionally a lesson's link (its query), the browser's
 // languages, the removal shown, the numbers behind the verdict open, a
 // screen density; a teacher's set begun in the exercise mode (Ctrl+E, the
-// file chooser) and keys pressed in it (--teclas=i: one round answered I).
+// file chooser) and keys pressed in it, by their names, comma-separated
+// (--teclas=i,n: one round answered I, and the next).
 //
 //   node captura.cjs pagina.html saida.png [--consulta=?face=verde] [--idiomas=en-US]
-//                    [--remocao] [--numeros] [--densidade=2] [--conjunto=aula.txt [--teclas=iN]]
+//                    [--remocao] [--numeros] [--densidade=2] [--conjunto=aula.txt [--teclas=i,n]]
 "use strict";
 const { pathToFileURL } = require("node:url");
 const { abreNavegador, abrePagina } = require("./navegador.cjs");
@@ -40,7 +41,7 @@ async function main() {
             await escolha.accept([opcoes.conjunto]);
             await aberta.waitForFunction(() => document.getElementById("RecusaConjunto").textContent !== ""
                 || !document.getElementById("RodadaExercicio").hidden);
-            for (const tecla of opcoes.teclas || "") await aberta.keyboard.press(tecla);
+            for (const tecla of (opcoes.teclas || "").split(",").filter(Boolean)) await aberta.keyboard.press(tecla);
         }
         // No focus ring in the picture.
         await aberta.evaluate(() => document.activeElement.blur());

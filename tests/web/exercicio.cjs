@@ -72,7 +72,10 @@ async function ouve(pagina) {
         window.ditos = [];
         for (const id of ["StatusBar1", "Aviso", "AvisoRespostas"]) {
             const elemento = document.getElementById(id);
-            new MutationObserver(() => window.ditos.push(`${id}: ${elemento.textContent}`))
+            new MutationObserver(() => {
+                // A region emptied says nothing.
+                if (elemento.textContent !== "") window.ditos.push(`${id}: ${elemento.textContent}`);
+            })
                 .observe(elemento, { childList: true, characterData: true, subtree: true });
         }
     });
@@ -147,6 +150,7 @@ caso("a teacher's set answered right and wrong, V, I and N·V: reveals, score, s
     // Enter goes on; the round's angle is put in; the button I, right.
     await teclas(pagina, "Enter");
     assert.equal(await pagina.$eval("#SpinAngulo", (c) => c.value), "30");
+    assert.equal(await pagina.$eval("#Aviso", (a) => a.textContent), "", "the last result left standing");
     await pagina.click("#BotaoInvisivel");
     e = await leExercicio(pagina);
     assert.equal(e.resultado, "Certo! N·V = 0 × 30 + 0 × 30 + 1 × (-30) = -30 < 0: a face é invisível.");
