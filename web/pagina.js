@@ -105,6 +105,7 @@
                 traduzPagina();
                 aviso.textContent = "";
                 if (armazenamentoFalhou) avisoRespostas.textContent = textoDoArmazenamento();
+                mostraGuardadas();
             } else if (slot === SAIDA.recusa) {
                 recusa.textContent = texto;
             } else if (slot === SAIDA.fase) {
@@ -141,6 +142,7 @@
             if (foco) foco.focus();
         };
         let armazenamentoFalhou = false;
+        let mostraGuardadas = () => {};
         const textoDoArmazenamento = () => 
             TEXTO("Pagina", "O navegador não deixa a página guardar as respostas (armazenamento cheio ou desligado): elas ficam só nesta aba; baixe o CSV antes de fechá-la.");
         let quadrosVistos = 0;
@@ -369,10 +371,60 @@
             comecaConjunto(arquivo.name, bytes, arquivo.size);
         });
 
+        const baixaTexto = (() => {
+            let url = null;
+            return (texto, nome) => {
+                if (url) URL.revokeObjectURL(url);
+                url = URL.createObjectURL(new Blob([texto], { type: "text/csv;charset=utf-8" }));
+                const a = document.createElement("a");
+                a.href = url;
+                a.download = nome;
+                document.body.append(a);
+                a.click();
+                a.remove();
+            };
+        })();
+
         // Every answer kept the moment it is given: the whole results so far
         // under one key for this page's session, and in memory for the download.
-        const chave = "remocao-faces-traseiras/respostas/" + new Date().toISOString() + "/" + semente();
+        const PREFIXO = "remocao-faces-traseiras/respostas/";
+        const chave = PREFIXO + new Date().toISOString() + "/" + semente();
+        // What earlier pages kept (a tab closed, a browser that crashed), each to download.
+        const guardadas = [];
+        try {
+            for (let i = 0; i < localStorage.length; ++i) {
+                const outra = localStorage.key(i);
+                if (outra && outra.startsWith(PREFIXO)) guardadas.push(outra);
+            }
+        } catch (erro) {
+            // No storage: nothing was kept.
+        }
+        guardadas.sort();
+        mostraGuardadas = () => {
+            $("RespostasGuardadas").replaceChildren(...guardadas.map((guardada) => {
+                const quando = guardada.slice(PREFIXO.length).split("/")[0];
+                const botao = document.createElement("button");
+                botao.type = "button";
+                botao.textContent = TEXTO("Pagina", "Baixar as respostas guardadas em %1 (CSV)")
+                    .replace("%1", new Date(quando).toLocaleString(document.documentElement.lang));
+                botao.addEventListener("click", () => {
+                    let texto = null;
+                    try {
+                        texto = localStorage.getItem(guardada);
+                    } catch (erro) {
+                        texto = null;
+                    }
+                    if (texto !== null) baixaTexto(texto, "respostas-" + quando.replace(/[:.]/g, "-") + ".csv");
+                });
+                const item = document.createElement("li");
+                item.append(botao);
+                return item;
+            }));
+            $("Respostas").hidden = guardadas.length === 0 && $("BaixarCsv").hidden;
+        };
+        mostraGuardadas();
         const guardaRespostas = () => {
+            $("BaixarCsv").hidden = false;
             $("Respostas").hidden = false;
             try {
                 localStorage.setItem(chave, m.UTF8ToString(m._remocao_exercicio_registro()));
@@ -414,18 +466,8 @@
         };
         $("BotaoProxima").addEventListener("click", avanca);
 
-        let urlDoCsv = null;
-        $("BaixarCsv").addEventListener("click", () => {
-            if (urlDoCsv) URL.revokeObjectURL(urlDoCsv);
-            urlDoCsv = URL.createObjectURL(new Blob([m.UTF8ToString(m._remocao_exercicio_registro())],
-                                                   { type: "text/csv;charset=utf-8" }));
-            const a = document.createElement("a");
-            a.href = urlDoCsv;
-            a.download = "respostas.csv";
-            document.body.append(a);
-            a.click();
-            a.remove();
-        });
+        $("BaixarCsv").addEventListener("click", () =>
+            baixaTexto(m.UTF8ToString(m._remocao_exercicio_registro()), "respostas.csv"));
 
         // The mode's keys, anywhere in the page: Ctrl+E; while it is on, V and
         // I to a question, N or Enter to go on, Esc to leave.

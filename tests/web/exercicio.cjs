@@ -101,17 +101,17 @@ async function escolheConjunto(pagina, caminho) {
 }
 
 // The download's bytes, as the browser saved them.
-async function baixa(navegador, pagina) {
+async function baixa(navegador, pagina, botao = "#BaixarCsv", nome = "respostas.csv") {
     const pasta = fs.mkdtempSync(path.join(PASTA, "baixado-"));
     const cdp = await navegador.target().createCDPSession();
     await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: pasta, eventsEnabled: true });
     const pronto = new Promise((fim) => cdp.on("Browser.downloadProgress", (e) => {
         if (e.state === "completed" || e.state === "canceled") fim(e.state);
     }));
-    await pagina.click("#BaixarCsv");
+    await pagina.click(botao);
     assert.equal(await pronto, "completed");
     await cdp.detach();
-    return fs.readFileSync(path.join(pasta, "respostas.csv"), "utf8");
+    return fs.readFileSync(path.join(pasta, nome), "utf8");
 }
 
 const guardado = (pagina) => pagina.evaluate(() => {
@@ -211,6 +211,21 @@ caso("a teacher's set answered right and wrong, V, I and N·V: reveals, score, s
     assert.equal(await pagina.$eval("#PainelExercicio", (p) => p.hidden), true);
     assert.deepEqual(pagina.registro.erros, []);
     assert.deepEqual(pagina.registro.violacoes, []);
+});
+
+caso("answers kept by a tab that was closed: the next page offers them to download", async ({ abre, navegador }) => {
+    let pagina = await abre("", "pt-BR", false, relogio);
+    await pagina.evaluate(() => localStorage.clear());
+    await escolheConjunto(pagina, CONJUNTO);
+    await teclas(pagina, "i", "n", "v");
+    await pagina.close();
+    pagina = await abre("", "pt-BR", false, relogio);
+    const botoes = await pagina.$$eval("#RespostasGuardadas button", (b) => b.map((e) => e.textContent));
+    assert.equal(botoes.length, 1);
+    assert.match(botoes[0], /^Baixar as respostas guardadas em .*2026.*14:03:07.* \(CSV\)$/);
+    assert.equal(await pagina.$eval("#BaixarCsv", (b) => b.hidden), true, "nothing answered in this page yet");
+    assert.equal(await baixa(navegador, pagina, "#RespostasGuardadas button", "respostas-2026-03-05T17-03-07-000Z.csv"),
+                 esperado(CONJUNTO, "conjunto.txt", ["I", "V"]));
 });
 
 caso("the summary names the first ten wrong rounds, then how many more", async ({ abre }) => {

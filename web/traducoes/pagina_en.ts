@@ -62,6 +62,10 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>Baixar as respostas guardadas em %1 (CSV)</source>
+        <translation>Download the answers kept on %1 (CSV)</translation>
+    </message>
+    <message>
         <source>Baixar as respostas (CSV)</source>
         <translation>Download the answers (CSV)</translation>
     </message>
