@@ -143,7 +143,7 @@
         };
         let armazenamentoFalhou = false;
         let mostraGuardadas = () => {};
-        const textoDoArmazenamento = () => 
+        const textoDoArmazenamento = () =>
             TEXTO("Pagina", "O navegador não deixa a página guardar as respostas (armazenamento cheio ou desligado): elas ficam só nesta aba; baixe o CSV antes de fechá-la.");
         let quadrosVistos = 0;
         // After every call into the WebAssembly: what changed, into the page.
@@ -358,9 +358,9 @@
             m._remocao_exercicio_nome();
             const lugar = m._remocao_entrada(bytes.length + 1);
             m.HEAPU8.set(bytes, lugar);
-            if (m._remocao_exercicio_conjunto(bytes.length, tamanho) === 0) {
-                escolha.hidden = painel.hidden = fase === "";
-            }
+            // Refused: the choice closes, and the message stands below.
+            if (m._remocao_exercicio_conjunto(bytes.length, tamanho) === 0 && fase === "")
+                escolha.hidden = painel.hidden = true;
             aplica();
         };
         arquivoConjunto.addEventListener("change", async () => {
