@@ -197,7 +197,13 @@ void Conclui()
     Saida(SaidaRodada, exercicio.Rodada());
     Saida(SaidaRodadaFalada, exercicio.RodadaFalada());
     Saida(SaidaInstrucao, exercicio.Instrucao());
-    Saida(SaidaResultado, exercicio.Resultado());
+    // As the desktop shows it: a term of the sum keeps its two factors on one
+    // line (said as written, through the announcement).
+    std::string resultado = exercicio.Resultado();
+    const std::string_view termo = " × ", junto = "\u00A0×\u00A0";
+    for (std::size_t i = 0; (i = resultado.find(termo, i)) != std::string::npos; i += junto.size())
+        resultado.replace(i, termo.size(), junto);
+    Saida(SaidaResultado, std::move(resultado));
     Saida(SaidaPlacar, exercicio.Placar());
     Saida(SaidaProxima, exercicio.Proxima());
     Saida(SaidaCapa, exercicio.Capa());

@@ -55,7 +55,9 @@ function leExercicio(pagina) {
             observador: $("GL2").getAttribute("aria-label"),
             rodada: $("Rodada").textContent,
             instrucao: visto("Instrucao") ? $("Instrucao").textContent : null,
-            resultado: $("Resultado").textContent,
+            // Each term's factors held together by no-break spaces, read here as spaces.
+            resultado: $("Resultado").textContent.replaceAll("\u00A0×\u00A0", " × "),
+            quebras: $("Resultado").textContent.includes(" × "),
             placar: $("Placar").textContent,
             proxima: visto("BotaoProxima") ? $("BotaoProxima").textContent : null,
             recusa: $("RecusaConjunto").textContent,
@@ -140,6 +142,7 @@ caso("a teacher's set answered right and wrong, V, I and N·V: reveals, score, s
     const revelada1 = "Errado: a face é visível, pois N·V = 0 × 10 + 0 × 10 + 1 × 20 = 20 ≥ 0.";
     assert.deepEqual([e.status, e.coberta, e.resultado, e.placar, e.proxima, e.instrucao, e.foco],
                      ["A face é visível!", false, revelada1, "0 de 1 certas", "Próxima (N)", null, "BotaoProxima"]);
+    assert.equal(e.quebras, false, "a term of the sum broken between its factors");
     assert.ok(e.numeros.startsWith("Normal da face: (0, 0, 1)\nVisada (da face ao observador): (10, 10, 20)"), e.numeros);
     // Kept the moment it was given: the header and the answer's line.
     assert.deepEqual(await guardado(pagina), [esperado(CONJUNTO, "conjunto.txt", ["I"])]);
