@@ -167,6 +167,10 @@ caso("the keyboard: the tab order, and every control worked without a mouse", as
 caso("the exercise mode in the tree: its region, the covered view, the answers' controls, reached by Tab", async ({ abre }) => {
     const pagina = await abre();
     await pagina.keyboard.down("Control"); await pagina.keyboard.press("e"); await pagina.keyboard.up("Control");
+    // The choice, its first button focused and telling what the mode is.
+    const escolha = acha(await arvore(pagina), "button", "Rodadas aleatórias");
+    assert.equal(escolha.focused, true);
+    assert.match(escolha.description, /^Em cada rodada o programa põe o observador e escolhe a face;/);
     await pagina.keyboard.press("Enter");
     const nos = await arvore(pagina);
     acha(nos, "region", "Exercício");
