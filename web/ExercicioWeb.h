@@ -18,15 +18,16 @@
 // switch of language rewords the mode at once.
 #pragma once
 
+#include "ConjuntoExercicios.h"
 #include "JanelaWeb.h"
 #include "LinhaRegistro.h"
 #include "SessaoExercicio.h"
-#include "ConjuntoExercicios.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TExercicioWeb {
 public:
