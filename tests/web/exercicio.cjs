@@ -320,8 +320,13 @@ for (const linha of ARMAZENAMENTOS) {
 caso("random rounds from Ctrl+E and the keyboard alone, and Esc back to the window as it was", async ({ abre }) => {
     const pagina = await abre("?observador=5,-7,30&face=verde");
     const antes = await leJanela(pagina);
+    // The choice: Esc closes it, the focus back on the command.
     await ctrlE(pagina);
     assert.equal(await pagina.evaluate(() => document.activeElement.id), "RodadasAleatorias");
+    await teclas(pagina, "Escape");
+    assert.deepEqual(await pagina.evaluate(() => [document.getElementById("PainelExercicio").hidden,
+                                                  document.activeElement.id]), [true, "Exercicio"]);
+    await ctrlE(pagina);
     await teclas(pagina, "Enter");
     const e = await leExercicio(pagina);
     assert.match(e.status, /^Rodada 1 de 10: do observador em \(-?\d+, -?\d+, -?\d+\), (a Face \S+ é visível|quanto vale N·V da Face \S+)\?$/);
