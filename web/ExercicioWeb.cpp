@@ -264,8 +264,14 @@ void TExercicioWeb::Atualiza()
     const char* modelo = r.tipo == TTipoPergunta::Visivel
         ? TEXTO("TModoExercicio", "Rodada %1 de %2: do observador em %3, a %4 é visível?")
         : TEXTO("TModoExercicio", "Rodada %1 de %2: do observador em %3, quanto vale N·V da %4?");
+    // Where the whole question is wider than the status line, it shows
+    // without the round's number, which the band shows; it is said whole.
+    const char* curta = r.tipo == TTipoPergunta::Visivel
+        ? TEXTO("TModoExercicio", "A %2 é visível de %1?")
+        : TEXTO("TModoExercicio", "Quanto vale N·V da %2 vista de %1?");
     janela_.RetemVeredito(Argumentos(modelo, {std::to_string(sessao_.Atual() + 1), std::to_string(sessao_.Total()),
                                               Observador(r), NomeMostrado(r.face)}),
+                          Argumentos(curta, {Observador(r), NomeMostrado(r.face)}),
                           TEXTO("TModoExercicio", "Responda primeiro: a normal, a visada e o produto escalar\n"
                                                   "aparecem com a resposta."));
 }

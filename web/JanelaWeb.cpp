@@ -138,12 +138,13 @@ void TJanelaWeb::PoeRodada(const TRodada& rodada)
     VerificaFaceAnalisada();
 }
 
-void TJanelaWeb::RetemVeredito(std::string pergunta, std::string dica)
+void TJanelaWeb::RetemVeredito(std::string pergunta, std::string curta, std::string dica)
 {
     if (!retido_)
         invalida_ = true;
     retido_ = true;
     pergunta_ = std::move(pergunta);
+    perguntaCurta_ = std::move(curta);
     dicaDaPergunta_ = std::move(dica);
 }
 
@@ -240,7 +241,7 @@ int TJanelaWeb::FacesMantidasAgora() const
 std::string TJanelaWeb::Veredito() const
 {
     if (retido_)
-        return pergunta_;
+        return perguntaCurta_.empty() ? pergunta_ : pergunta_ + '\x1f' + perguntaCurta_;
     return visivel_ ? TEXTO("TFormRemocao", "A face é visível!") : TEXTO("TFormRemocao", "A face é invisível!");
 }
 

@@ -63,7 +63,9 @@ public:
     void TravaEntradas(bool travadas) { travadas_ = travadas; }
     bool Travadas() const { return travadas_; }
     void PoeRodada(const TRodada& rodada);
-    void RetemVeredito(std::string pergunta, std::string dica);
+    // The question where the verdict stands: whole, and in fewer words for a
+    // status line too narrow for it (an observer far away).
+    void RetemVeredito(std::string pergunta, std::string curta, std::string dica);
     void MostraVeredito();
     bool VereditoRetido() const { return retido_; }
     // After the whole state was put back: both views painted again.
@@ -83,7 +85,9 @@ public:
     bool Invalida();
 
     // The texts shown, in the language in use.
-    std::string Veredito() const;           // the status line
+    // The status line; while a question stands, its whole form, then U+001F
+    // and the form in fewer words, for the page to show the one that fits.
+    std::string Veredito() const;
     std::string Numeros() const;            // the numbers behind it (the desktop's status-bar tip)
     std::string DicaDaCena() const;         // the views' tips: how to drag them, and the removal
     std::string DicaDoObservador() const;
@@ -103,6 +107,7 @@ private:
     bool travadas_ = false;
     bool retido_ = false;
     std::string pergunta_;
+    std::string perguntaCurta_;
     std::string dicaDaPergunta_;
 
     TVetor normal_{};

@@ -78,6 +78,22 @@
             }
         };
 
+        // A question wider than the status line shows in its fewer words
+        // there, and is still said whole.
+        let veredito = status.textContent;
+        const mostraVeredito = (texto) => {
+            const [inteiro, curto] = texto.split("\x1f");
+            status.replaceChildren(inteiro);
+            if (curto === undefined || status.scrollWidth <= status.clientWidth) return;
+            const visto = document.createElement("span");
+            visto.setAttribute("aria-hidden", "true");
+            visto.textContent = curto;
+            const lido = document.createElement("span");
+            lido.className = "so-para-leitores";
+            lido.textContent = inteiro;
+            status.replaceChildren(visto, lido);
+        };
+
         const vistos = new Array(SAIDA.quantas).fill(-1);
         const poe = (slot, texto) => {
             if (slot < SAIDA.valores) {
@@ -91,7 +107,10 @@
                 remocao.checked = texto === "1";
             } else if (slot === SAIDA.veredito) {
                 // Said once: written only when it changes.
-                if (status.textContent !== texto) status.textContent = texto;
+                if (veredito !== texto) {
+                    veredito = texto;
+                    mostraVeredito(texto);
+                }
             } else if (slot === SAIDA.numeros) {
                 numeros.textContent = texto;
                 status.title = texto;

@@ -258,6 +258,62 @@ caso("in English: the question, the reveal and the score, and the switch rewordi
                      ["Errado: a face é visível, pois N·V = 0 × 10 + 0 × 10 + 1 × 20 = 20 ≥ 0.", "0 de 1 certas"]);
 });
 
+// The longest texts a set can bring, at the page's start size: an observer at
+// the ends of the 32-bit range. Each question shows whole on the status line,
+// or there in its fewer words, and is read whole; each reveal's sum, value
+// and verdict show whole over the foot of the scene view, and are said whole.
+const EXTREMOS = "-2147483648 2147483647 -2147483648 amarela\n-2147483648 -2147483648 -2147483648 Face Verde produto\n";
+const LONGAS = [
+    { idioma: "pt-BR", nome: "Portuguese", perguntas: [
+        "Rodada 1 de 2: do observador em (-2147483648, 2147483647, -2147483648), a Face Amarela é visível?",
+        "Rodada 2 de 2: do observador em (-2147483648, -2147483648, -2147483648), quanto vale N·V da Face Verde?"],
+      vereditos: ["a face é invisível", "não 1"] },
+    { idioma: "en-US", nome: "English", perguntas: [
+        "Round 1 of 2: from the observer at (-2147483648, 2147483647, -2147483648), is the Yellow Face visible?",
+        "Round 2 of 2: from the observer at (-2147483648, -2147483648, -2147483648), what is N·V of the Green Face?"],
+      vereditos: ["the face is invisible", "not 1"] },
+];
+function medeTextos(pagina) {
+    return pagina.evaluate(() => {
+        const $ = (id) => document.getElementById(id);
+        // What assistive tools get: the text outside aria-hidden.
+        const lido = (elemento) => [...elemento.childNodes]
+            .filter((n) => !(n.nodeType === Node.ELEMENT_NODE && n.getAttribute("aria-hidden") === "true"))
+            .map((n) => n.textContent).join("");
+        const dentro = (a, b) => a.left >= b.left && a.right <= b.right && a.top >= b.top && a.bottom <= b.bottom;
+        const status = $("StatusBar1"), resultado = $("Resultado");
+        return {
+            statusCabe: status.scrollWidth <= status.clientWidth,
+            statusLido: lido(status),
+            resultado: resultado.textContent.replaceAll("\u00A0", " "),
+            resultadoCabe: resultado.scrollWidth <= resultado.clientWidth
+                && dentro(resultado.getBoundingClientRect(), $("GL1").getBoundingClientRect()),
+            aviso: $("Aviso").textContent.replaceAll("\u00A0", " "),
+        };
+    });
+}
+for (const linha of LONGAS) {
+    caso(`in ${linha.nome}, an observer at the ends of the range: questions and reveals whole at the start size`,
+         async ({ abre }) => {
+        const caminho = path.join(PASTA, "extremos.txt");
+        fs.writeFileSync(caminho, EXTREMOS);
+        const pagina = await abre("", linha.idioma);
+        await escolheConjunto(pagina, caminho);
+        const respostas = [["v"], ["1", "Enter"]];
+        for (let i = 0; i < respostas.length; ++i) {
+            const q = await medeTextos(pagina);
+            assert.deepEqual([q.statusCabe, q.statusLido], [true, linha.perguntas[i]]);
+            await teclas(pagina, ...respostas[i]);
+            const r = await medeTextos(pagina);
+            assert.ok(r.resultadoCabe, `the reveal goes beyond its place: ${r.resultado}`);
+            assert.ok(r.resultado.includes(linha.vereditos[i]) && /= -?\d+/.test(r.resultado), r.resultado);
+            assert.ok(r.aviso.startsWith(r.resultado), `said: ${r.aviso}`);
+            await teclas(pagina, "n");
+        }
+        assert.deepEqual(pagina.registro.erros, []);
+    });
+}
+
 // Sets refused whole, with the desktop's one message; what they hold shown as text.
 const CORES = "amarela, azul, verde, vermelha, rosa ou cinza";
 const RECUSADOS = [
