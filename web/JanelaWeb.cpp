@@ -62,13 +62,13 @@ TJanelaWeb::TJanelaWeb()
 
 void TJanelaWeb::Digitado(int campo, std::string_view texto)
 {
-    if (campo >= 0 && campo < kNumeroCampos && campos_[campo].MudaTexto(texto))
+    if (!travadas_ && campo >= 0 && campo < kNumeroCampos && campos_[campo].MudaTexto(texto))
         MudouCampo(campo);
 }
 
 bool TJanelaWeb::Passo(int campo, int sentido)
 {
-    if (campo < 0 || campo >= kNumeroCampos || !campos_[campo].Passo(sentido))
+    if (travadas_ || campo < 0 || campo >= kNumeroCampos || !campos_[campo].Passo(sentido))
         return false;
     MudouCampo(campo);
     return true;
@@ -76,13 +76,13 @@ bool TJanelaWeb::Passo(int campo, int sentido)
 
 void TJanelaWeb::ValorDeFora(int campo, std::string_view numero)
 {
-    if (campo >= 0 && campo < kNumeroCampos && campos_[campo].MudaValorDeFora(numero))
+    if (!travadas_ && campo >= 0 && campo < kNumeroCampos && campos_[campo].MudaValorDeFora(numero))
         MudouCampo(campo);
 }
 
 void TJanelaWeb::EscolheFace(int face)
 {
-    if (!FaceValida(face))
+    if (travadas_ || !FaceValida(face))
         return;
     face_ = face;
     invalida_ = true;
@@ -98,7 +98,7 @@ void TJanelaWeb::MostraRemocao(bool sim)
 
 void TJanelaWeb::EscreveCampo(int campo, std::int32_t valor)
 {
-    if (campo >= 0 && campo < kNumeroCampos && campos_[campo].MudaValor(valor))
+    if (!travadas_ && campo >= 0 && campo < kNumeroCampos && campos_[campo].MudaValor(valor))
         MudouCampo(campo);
 }
 
@@ -119,6 +119,39 @@ void TJanelaWeb::AplicaAula(const TEstadoAula& aula)
         EscolheFace(*aula.face);
     if (aula.angulo)
         Digitado(CampoAngulo, std::to_string(*aula.angulo));
+}
+
+void TJanelaWeb::PoeRodada(const TRodada& rodada)
+{
+    // As the desktop's window puts a round in: the fields' texts, the angle
+    // when the round gives one, then the face chosen and analysed.
+    const std::int32_t observador[3] = {rodada.x, rodada.y, rodada.z};
+    for (int eixo = 0; eixo < 3; ++eixo)
+        if (campos_[eixo].MudaTexto(std::to_string(observador[eixo])))
+            MudouCampo(eixo);
+    if (rodada.angulo && campos_[CampoAngulo].MudaTexto(std::to_string(*rodada.angulo)))
+        MudouCampo(CampoAngulo);
+    if (FaceValida(rodada.face)) {
+        face_ = rodada.face;
+        invalida_ = true;
+    }
+    VerificaFaceAnalisada();
+}
+
+void TJanelaWeb::RetemVeredito(std::string pergunta, std::string curta, std::string dica)
+{
+    if (!retido_)
+        invalida_ = true;
+    retido_ = true;
+    pergunta_ = std::move(pergunta);
+    perguntaCurta_ = std::move(curta);
+    dicaDaPergunta_ = std::move(dica);
+}
+
+void TJanelaWeb::MostraVeredito()
+{
+    retido_ = false;
+    invalida_ = true;
 }
 
 TPonto TJanelaWeb::Observador() const
@@ -145,7 +178,7 @@ TEstadoCena TJanelaWeb::EstadoDasVistas() const
     estado.face = face_;
     estado.angulo = campos_[CampoAngulo].Valor();
     estado.faceAnalisada = faceAnalisada_;
-    estado.remocao = remocao_;
+    estado.remocao = remocao_ && !retido_;
     return estado;
 }
 
@@ -207,11 +240,15 @@ int TJanelaWeb::FacesMantidasAgora() const
 
 std::string TJanelaWeb::Veredito() const
 {
+    if (retido_)
+        return perguntaCurta_.empty() ? pergunta_ : pergunta_ + '\x1f' + perguntaCurta_;
     return visivel_ ? TEXTO("TFormRemocao", "A face é visível!") : TEXTO("TFormRemocao", "A face é invisível!");
 }
 
 std::string TJanelaWeb::Numeros() const
 {
+    if (retido_)
+        return dicaDaPergunta_;
     if (!FaceValida(faceDaAnalise_))
         return TEXTO("FormRemocao", "Nenhuma face analisada ainda.\nEscolha uma face ou mude o observador para ver\n"
                                     "a normal da face, a visada e o produto escalar.");
@@ -238,7 +275,7 @@ std::string TJanelaWeb::DicaDaCena() const
 {
     std::string dica = TEXTO("FormRemocao", "Arraste para os lados para girar a cena.\n"
                                             "O Ângulo da Cena acompanha; pelo teclado, use esse campo.");
-    if (remocao_)
+    if (remocao_ && !retido_)
         dica += DicaDaRemocao(FacesMantidasAgora(), campos_[CampoAngulo].Valor());
     return dica;
 }
@@ -248,7 +285,7 @@ std::string TJanelaWeb::DicaDoObservador() const
     std::string dica = TEXTO("FormRemocao", "Arraste para levar o observador em volta do cubo;\n"
                                             "gire a roda do mouse para aproximá-lo ou afastá-lo.\n"
                                             "X, Y e Z acompanham; pelo teclado, use esses campos.");
-    if (remocao_)
+    if (remocao_ && !retido_)
         dica += DicaDaRemocao(FacesMantidasAgora(), campos_[CampoAngulo].Valor());
     return dica;
 }
@@ -260,7 +297,7 @@ std::string TJanelaWeb::DescricaoDaCena() const
                                                    "com o triângulo de visada da %3."),
                                    {TEXTO("FormRemocao", "Visão da Cena"),
                                     std::to_string(campos_[CampoAngulo].Valor()), NomeMostrado(triangulo)});
-    if (remocao_)
+    if (remocao_ && !retido_)
         texto += " " + Argumentos(TEXTO("Pagina", "A remoção mostra %1 das %2 faces; as outras, só em contorno."),
                                   {std::to_string(FacesMantidasAgora()), std::to_string(kNumeroFaces)});
     return texto;
@@ -268,6 +305,8 @@ std::string TJanelaWeb::DescricaoDaCena() const
 
 std::string TJanelaWeb::DescricaoDoObservador() const
 {
+    if (retido_)
+        return TEXTO("TModoExercicio", "Visão do Observador, coberta até a resposta");
     const int triangulo = faceAnalisada_ ? face_ : kFaceInicial;
     const TPonto p = Observador();
     std::string texto = Argumentos(TEXTO("Pagina", "%1: o cubo visto do observador em (%2, %3, %4), que olha "

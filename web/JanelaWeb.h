@@ -17,6 +17,13 @@
 // Until the first analysis the status shows "A face é visível!" and the
 // views the start-up triangle. Every change that alters a picture marks the
 // views to be painted again (Invalida).
+//
+// For the exercise mode (ExercicioWeb.h), as the desktop's window offers it
+// to its mode: the fields and the face list locked against the user (and
+// the gestures with them), a round put in as typing it would, and, while a
+// question is open, the verdict, its numbers and the removal held back and
+// the question shown where the verdict stands. The window's whole state is a
+// value: the mode keeps a copy and puts it back.
 #pragma once
 
 #include "CampoInteiro.h"
@@ -25,6 +32,7 @@
 #include "EstadoAula.h"
 #include "Geometria.h"
 #include "Orbita.h"
+#include "Rodadas.h"
 
 #include <array>
 #include <cstdint>
@@ -51,6 +59,18 @@ public:
     // even when it was already chosen). What is not given stays.
     void AplicaAula(const TEstadoAula& aula);
 
+    // The exercise mode's part (above).
+    void TravaEntradas(bool travadas) { travadas_ = travadas; }
+    bool Travadas() const { return travadas_; }
+    void PoeRodada(const TRodada& rodada);
+    // The question where the verdict stands: whole, and in fewer words for a
+    // status line too narrow for it (an observer far away).
+    void RetemVeredito(std::string pergunta, std::string curta, std::string dica);
+    void MostraVeredito();
+    bool VereditoRetido() const { return retido_; }
+    // After the whole state was put back: both views painted again.
+    void PintaDeNovo() { invalida_ = true; }
+
     const TCampoInteiro& Campo(int campo) const { return campos_[campo]; }
     TPonto Observador() const;
     int Face() const { return face_; }
@@ -65,7 +85,9 @@ public:
     bool Invalida();
 
     // The texts shown, in the language in use.
-    std::string Veredito() const;           // the status line
+    // The status line; while a question stands, its whole form, then U+001F
+    // and the form in fewer words, for the page to show the one that fits.
+    std::string Veredito() const;
     std::string Numeros() const;            // the numbers behind it (the desktop's status-bar tip)
     std::string DicaDaCena() const;         // the views' tips: how to drag them, and the removal
     std::string DicaDoObservador() const;
@@ -82,6 +104,11 @@ private:
     std::array<TCampoInteiro, kNumeroCampos> campos_;
     int face_ = kFaceInicial;
     bool remocao_ = false;
+    bool travadas_ = false;
+    bool retido_ = false;
+    std::string pergunta_;
+    std::string perguntaCurta_;
+    std::string dicaDaPergunta_;
 
     TVetor normal_{};
     TVetor visada_{};

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's WebAssembly side, what its script calls: the window's state and
-// handlers (JanelaWeb), the gestures on the views (GestosWeb), the two views
-// (VistaWebGL) and the texts, in the language chosen (Textos). The script
+// handlers (JanelaWeb), the gestures on the views (GestosWeb), the exercise
+// mode (ExercicioWeb), the two views (VistaWebGL) and the texts, in the
+// language chosen (Textos). The script
 // hands in what the user did, each call ends with both views painted if a
 // picture changed, and every text and state the page shows is kept in an
 // output slot with a generation that grows when it changes, so that the
@@ -10,11 +11,13 @@
 // again with the same verdict would be announced again).
 //
 // Texts cross in UTF-8 through one input buffer (remocao_entrada) and as
-// C strings the script reads at once. A held arrow repeats here, after
+// C strings the script reads at once; a set's bytes cross through the same
+// buffer with their count. A held arrow repeats here, after
 // 400 ms then every 100 ms, and tells the script (Module.aoMudar) after each
 // repeated step.
 #include "Cena.h"
 #include "EstadoAula.h"
+#include "ExercicioWeb.h"
 #include "GestosWeb.h"
 #include "JanelaWeb.h"
 #include "Textos.h"
@@ -52,6 +55,18 @@ enum TSaida {
     SaidaDicaObservador,
     SaidaIdioma,          // "pt", "en"
     SaidaRecusa,          // why a link's lesson was refused; empty when none was
+    // The exercise mode (ExercicioWeb.h).
+    SaidaFaseExercicio,   // "" off, "V" or "N" a question of either kind, "R" a reveal, "F" the summary
+    SaidaAlternaExercicio,  // the command that enters or leaves it
+    SaidaRodada,          // "2/5", and as it is said
+    SaidaRodadaFalada,
+    SaidaInstrucao,
+    SaidaResultado,       // the reveal, the summary, a refused answer
+    SaidaPlacar,
+    SaidaProxima,         // the button that goes on
+    SaidaCapa,            // over the observer's view while a question is open
+    SaidaRecusaConjunto,  // why a set was refused; empty when none was
+    SaidaAnuncio,         // what to announce: a new generation each time, even in the same words
     kSaidas
 };
 
@@ -60,6 +75,8 @@ TVistaWebGL gl1("#GL1", 310, 258, kCamera1);
 TVistaWebGL gl2("#GL2", 270, 258, kCameraObs);
 TJanelaWeb janela;
 TGestosWeb gestos(janela);
+TExercicioWeb exercicio(janela);
+std::string nomeDoConjunto;  // the set the script hands in next, or the link named
 std::optional<TRecusaAula> recusa;
 std::string separadorDecimal = ",";
 int quadros = 0;
@@ -155,6 +172,8 @@ void Saida(int slot, std::string texto)
 // Ends every call: both views painted when a picture changed, every slot up to date.
 void Conclui()
 {
+    // The open question in the language in use, where the verdict stands.
+    exercicio.Atualiza();
     if (janela.Invalida())
         PintaAsDuas();
     for (int campo = 0; campo < kNumeroCampos; ++campo) {
@@ -171,6 +190,28 @@ void Conclui()
     Saida(SaidaDicaObservador, janela.DicaDoObservador());
     Saida(SaidaIdioma, std::string(IdiomaEmUso()));
     Saida(SaidaRecusa, recusa ? TextoDaRecusa(*recusa) : std::string());
+
+    static const char* const kFases[] = {"", "V", "N", "R", "F"};
+    Saida(SaidaFaseExercicio, kFases[int(exercicio.Fase())]);
+    Saida(SaidaAlternaExercicio, exercicio.Alterna());
+    Saida(SaidaRodada, exercicio.Rodada());
+    Saida(SaidaRodadaFalada, exercicio.RodadaFalada());
+    Saida(SaidaInstrucao, exercicio.Instrucao());
+    // As the desktop shows it: a term of the sum keeps its two factors on one
+    // line (said as written, through the announcement).
+    std::string resultado = exercicio.Resultado();
+    const std::string_view termo = " × ", junto = "\u00A0×\u00A0";
+    for (std::size_t i = 0; (i = resultado.find(termo, i)) != std::string::npos; i += junto.size())
+        resultado.replace(i, termo.size(), junto);
+    Saida(SaidaResultado, std::move(resultado));
+    Saida(SaidaPlacar, exercicio.Placar());
+    Saida(SaidaProxima, exercicio.Proxima());
+    Saida(SaidaCapa, exercicio.Capa());
+    Saida(SaidaRecusaConjunto, exercicio.Recusa());
+    if (geracoes[SaidaAnuncio] != exercicio.Anuncios()) {
+        saidas[SaidaAnuncio] = exercicio.Anuncio();
+        geracoes[SaidaAnuncio] = exercicio.Anuncios();
+    }
 }
 
 // A change of the screen's density (a zoom, another screen) comes as a resize.
@@ -396,6 +437,82 @@ EMSCRIPTEN_KEEPALIVE const char* remocao_saida(int slot)
 EMSCRIPTEN_KEEPALIVE int remocao_quadros()
 {
     return quadros;
+}
+
+// The exercise mode: random rounds from this seed (the script draws it).
+EMSCRIPTEN_KEEPALIVE void remocao_exercicio_aleatorio(std::uint32_t semente)
+{
+    exercicio.ComecaAleatorio(semente);
+    Conclui();
+}
+
+// The largest set read, in bytes: the script hands in at most one more.
+EMSCRIPTEN_KEEPALIVE double remocao_exercicio_limite()
+{
+    return double(kTamanhoMaximoConjunto);
+}
+
+// A teacher's set: its name (the input, first), then its first bytes
+// (bytes of them, written at remocao_entrada) and the file's whole size.
+// 1 when it began, 0 when refused.
+EMSCRIPTEN_KEEPALIVE void remocao_exercicio_nome()
+{
+    nomeDoConjunto = Entrada();
+}
+
+EMSCRIPTEN_KEEPALIVE int remocao_exercicio_conjunto(int bytes, double tamanho)
+{
+    const bool comecou = exercicio.ComecaComConjunto(std::string_view(entrada.data(), std::size_t(std::max(bytes, 0))),
+                                                     std::uint64_t(tamanho), nomeDoConjunto);
+    Conclui();
+    return comecou ? 1 : 0;
+}
+
+// A set the link named that could not be had (falha: TExercicioWeb::TFalhaDoLink;
+// the input: what the browser said).
+EMSCRIPTEN_KEEPALIVE void remocao_exercicio_falhou(int falha)
+{
+    exercicio.RecusaDoLink(TExercicioWeb::TFalhaDoLink(std::clamp(falha, 0, 3)), nomeDoConjunto, Entrada());
+    Conclui();
+}
+
+EMSCRIPTEN_KEEPALIVE void remocao_exercicio_sai()
+{
+    exercicio.Sai();
+    Conclui();
+}
+
+// An answer at this moment of the clock on the wall (deslocamento: its
+// seconds ahead of UTC): V (1) or I (0) to "visível?"; to "N·V", the input.
+// 1 when judged; its line is then the last of the results.
+EMSCRIPTEN_KEEPALIVE int remocao_exercicio_responde(int visivel, int ano, int mes, int dia, int hora, int minuto,
+                                                    int segundo, int deslocamento)
+{
+    const TQuando quando{ano, mes, dia, hora, minuto, segundo, deslocamento};
+    const bool julgada = exercicio.Fase() == TExercicioWeb::TFase::Visivel
+        ? exercicio.RespondeVisivel(visivel != 0, quando)
+        : exercicio.RespondeProduto(Entrada(), quando);
+    Conclui();
+    return julgada ? 1 : 0;
+}
+
+// After a reveal the next round; after the summary another random set from this seed.
+EMSCRIPTEN_KEEPALIVE void remocao_exercicio_avanca(std::uint32_t semente)
+{
+    exercicio.Avanca(semente);
+    Conclui();
+}
+
+// Whether typing the input into the N·V field is allowed.
+EMSCRIPTEN_KEEPALIVE int remocao_exercicio_aceita()
+{
+    return TExercicioWeb::AceitaDigitado(Entrada()) ? 1 : 0;
+}
+
+// The results of every answer of this page, as the desktop's results file holds them.
+EMSCRIPTEN_KEEPALIVE const char* remocao_exercicio_registro()
+{
+    return exercicio.Registro().c_str();
 }
 
 // A state as a user would set it, for the tests and the benchmark: X, Y and

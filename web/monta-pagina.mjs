@@ -3,7 +3,8 @@
 // Makes the page one file: the compiled module (a script with the
 // WebAssembly inside) and the glue script in one inline script, the style
 // inline, and a Content-Security-Policy that allows those two by their
-// SHA-256 hashes, WebAssembly compiled from those bytes, and nothing from
+// SHA-256 hashes, WebAssembly compiled from those bytes, a fetch from the
+// page's own origin (a set of exercises a link names), and nothing from
 // anywhere else.
 //
 //   node monta-pagina.mjs modulo.js pagina.html pagina.css pagina.js saida.html
@@ -31,8 +32,9 @@ const politica = [
     "script-src " + hash(script) + " 'wasm-unsafe-eval'",
     "style-src " + hash(estilo),
     // The module reads its own WebAssembly, inlined as a data: URL, through
-    // fetch where the browser has it: that and nothing else may be fetched.
-    "connect-src data:",
+    // fetch where the browser has it; a set of exercises a link names comes
+    // from the page's own origin: those and nothing else may be fetched.
+    "connect-src data: 'self'",
     "base-uri 'none'",
     "form-action 'none'",
 ].join("; ");

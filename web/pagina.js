@@ -14,6 +14,13 @@
 // repeating, comWebGL, primeiroQuadro (ms since the page
 // began to load), and a performance mark "remocao-quadro" after every call
 // that painted (the last one only).
+//
+// The exercise mode's rounds, judging, texts and results' lines are the
+// WebAssembly's too; here are what only a browser has: the seed of random
+// rounds (crypto), a set's bytes from the file chooser or from the page's
+// own origin (fetch, when a link names one), the clock on the wall at each
+// answer, the answers kept in localStorage as they are given, and the CSV
+// downloaded.
 "use strict";
 (function () {
     const $ = (id) => document.getElementById(id);
@@ -28,10 +35,26 @@
     const aviso = $("Aviso");
     const link = $("Link");
     const recusa = $("Recusa");
+    const exercicio = $("Exercicio");
+    const painel = $("PainelExercicio");
+    const escolha = $("EscolhaExercicio");
+    const rodada = $("RodadaExercicio");
+    const arquivoConjunto = $("ArquivoConjunto");
+    const campoResposta = $("CampoResposta");
+    const botoesDaFase = { V: [$("BotaoVisivel"), $("BotaoInvisivel")],
+                           N: [$("RotuloResposta"), campoResposta, $("BotaoResponder")],
+                           R: [$("BotaoProxima")], F: [$("BotaoProxima")] };
+    const capa = $("CapaObservador");
+    const avisoRespostas = $("AvisoRespostas");
 
     // The output slots, in Pagina.cpp's order.
     const SAIDA = { textos: 0, valores: 4, face: 8, remocao: 9, veredito: 10, numeros: 11, descricoes: 12,
-                    dicas: 14, idioma: 16, recusa: 17, quantas: 18 };
+                    dicas: 14, idioma: 16, recusa: 17, fase: 18, alterna: 19, rodada: 20, rodadaFalada: 21,
+                    instrucao: 22, resultado: 23, placar: 24, proxima: 25, capa: 26, recusaConjunto: 27,
+                    anuncio: 28, quantas: 29 };
+    const TEXTOS_DO_EXERCICIO = { [SAIDA.rodada]: "Rodada", [SAIDA.instrucao]: "Instrucao", [SAIDA.resultado]: "Resultado",
+                                  [SAIDA.placar]: "Placar", [SAIDA.proxima]: "BotaoProxima",
+                                  [SAIDA.recusaConjunto]: "RecusaConjunto", [SAIDA.alterna]: "Exercicio" };
     const NOMES_DOS_IDIOMAS = { pt: "pt-BR" };
 
     RemocaoWeb().then(function (m) {
@@ -55,6 +78,22 @@
             }
         };
 
+        // A question wider than the status line shows in its fewer words
+        // there, and is still said whole.
+        let veredito = status.textContent;
+        const mostraVeredito = (texto) => {
+            const [inteiro, curto] = texto.split("\x1f");
+            status.replaceChildren(inteiro);
+            if (curto === undefined || status.scrollWidth <= status.clientWidth) return;
+            const visto = document.createElement("span");
+            visto.setAttribute("aria-hidden", "true");
+            visto.textContent = curto;
+            const lido = document.createElement("span");
+            lido.className = "so-para-leitores";
+            lido.textContent = inteiro;
+            status.replaceChildren(visto, lido);
+        };
+
         const vistos = new Array(SAIDA.quantas).fill(-1);
         const poe = (slot, texto) => {
             if (slot < SAIDA.valores) {
@@ -68,7 +107,10 @@
                 remocao.checked = texto === "1";
             } else if (slot === SAIDA.veredito) {
                 // Said once: written only when it changes.
-                if (status.textContent !== texto) status.textContent = texto;
+                if (veredito !== texto) {
+                    veredito = texto;
+                    mostraVeredito(texto);
+                }
             } else if (slot === SAIDA.numeros) {
                 numeros.textContent = texto;
                 status.title = texto;
@@ -81,10 +123,47 @@
                 idioma.value = texto;
                 traduzPagina();
                 aviso.textContent = "";
+                if (armazenamentoFalhou) avisoRespostas.textContent = textoDoArmazenamento();
+                mostraGuardadas();
             } else if (slot === SAIDA.recusa) {
                 recusa.textContent = texto;
+            } else if (slot === SAIDA.fase) {
+                mostraFase(texto);
+            } else if (slot in TEXTOS_DO_EXERCICIO) {
+                $(TEXTOS_DO_EXERCICIO[slot]).textContent = texto;
+            } else if (slot === SAIDA.rodadaFalada) {
+                $("Rodada").setAttribute("aria-label", texto);
+            } else if (slot === SAIDA.capa) {
+                capa.textContent = texto;
+                capa.hidden = texto === "";
+            } else if (slot === SAIDA.anuncio) {
+                // Said once, through the page's live region.
+                aviso.textContent = texto;
             }
         };
+        // The exercise's phase: its controls shown, the window's locked while it lasts.
+        let fase = "";
+        const mostraFase = (nova) => {
+            fase = nova;
+            const ativo = fase !== "";
+            if (ativo) escolha.hidden = true;
+            painel.hidden = !ativo && escolha.hidden;
+            rodada.hidden = !ativo;
+            for (const campo of campos) campo.readOnly = ativo;
+            face.disabled = ativo;
+            for (const elemento of new Set(Object.values(botoesDaFase).flat()))
+                elemento.hidden = !(botoesDaFase[fase] || []).includes(elemento);
+            $("Instrucao").hidden = fase !== "V" && fase !== "N";
+            if (fase === "N") campoResposta.value = "";
+            // A new question, or the mode left: the last result is no longer what stands.
+            if (fase === "V" || fase === "N" || fase === "") aviso.textContent = "";
+            const foco = (botoesDaFase[fase] || [])[fase === "N" ? 1 : 0];
+            if (foco) foco.focus();
+        };
+        let armazenamentoFalhou = false;
+        let mostraGuardadas = () => {};
+        const textoDoArmazenamento = () =>
+            TEXTO("Pagina", "O navegador não deixa a página guardar as respostas (armazenamento cheio ou desligado): elas ficam só nesta aba; baixe o CSV antes de fechá-la.");
         let quadrosVistos = 0;
         // After every call into the WebAssembly: what changed, into the page.
         const aplica = () => {
@@ -267,6 +346,222 @@
                 copiaEstado();
             }
         }, true);
+
+        // The exercise mode. A random set's seed comes from the browser's cryptography.
+        const semente = () => crypto.getRandomValues(new Uint32Array(1))[0];
+        const alternaExercicio = () => {
+            if (fase !== "") {
+                m._remocao_exercicio_sai();
+                aplica();
+                exercicio.focus();
+                return;
+            }
+            escolha.hidden = !escolha.hidden;
+            painel.hidden = escolha.hidden;
+            if (!escolha.hidden) $("RodadasAleatorias").focus();
+        };
+        exercicio.addEventListener("click", alternaExercicio);
+        $("CancelaExercicio").addEventListener("click", () => {
+            escolha.hidden = painel.hidden = true;
+            exercicio.focus();
+        });
+        $("RodadasAleatorias").addEventListener("click", () => {
+            m._remocao_exercicio_aleatorio(semente());
+            aplica();
+        });
+        $("AbreConjunto").addEventListener("click", () => arquivoConjunto.click());
+        // A set's name and first bytes (at most one more than the limit) and its whole size, to the WebAssembly.
+        const limite = m._remocao_exercicio_limite();
+        const comecaConjunto = (nome, bytes, tamanho) => {
+            envia(nome);
+            m._remocao_exercicio_nome();
+            const lugar = m._remocao_entrada(bytes.length + 1);
+            m.HEAPU8.set(bytes, lugar);
+            // Refused: the choice closes, and the message stands below.
+            if (m._remocao_exercicio_conjunto(bytes.length, tamanho) === 0 && fase === "")
+                escolha.hidden = painel.hidden = true;
+            aplica();
+        };
+        arquivoConjunto.addEventListener("change", async () => {
+            const arquivo = arquivoConjunto.files[0];
+            arquivoConjunto.value = "";
+            if (!arquivo) return;
+            const bytes = new Uint8Array(await arquivo.slice(0, limite + 1).arrayBuffer());
+            comecaConjunto(arquivo.name, bytes, arquivo.size);
+        });
+
+        const baixaTexto = (() => {
+            let url = null;
+            return (texto, nome) => {
+                if (url) URL.revokeObjectURL(url);
+                url = URL.createObjectURL(new Blob([texto], { type: "text/csv;charset=utf-8" }));
+                const a = document.createElement("a");
+                a.href = url;
+                a.download = nome;
+                document.body.append(a);
+                a.click();
+                a.remove();
+            };
+        })();
+
+        // Every answer kept the moment it is given: the whole results so far
+        // under one key for this page's session, and in memory for the download.
+        const PREFIXO = "remocao-faces-traseiras/respostas/";
+        const chave = PREFIXO + new Date().toISOString() + "/" + semente();
+        // What earlier pages kept (a tab closed, a browser that crashed), each to download.
+        const guardadas = [];
+        try {
+            for (let i = 0; i < localStorage.length; ++i) {
+                const outra = localStorage.key(i);
+                if (outra && outra.startsWith(PREFIXO)) guardadas.push(outra);
+            }
+        } catch (erro) {
+            // No storage: nothing was kept.
+        }
+        guardadas.sort();
+        mostraGuardadas = () => {
+            $("RespostasGuardadas").replaceChildren(...guardadas.map((guardada) => {
+                const quando = guardada.slice(PREFIXO.length).split("/")[0];
+                const botao = document.createElement("button");
+                botao.type = "button";
+                botao.textContent = TEXTO("Pagina", "Baixar as respostas guardadas em %1 (CSV)")
+                    .replace("%1", new Date(quando).toLocaleString(document.documentElement.lang));
+                botao.addEventListener("click", () => {
+                    let texto = null;
+                    try {
+                        texto = localStorage.getItem(guardada);
+                    } catch (erro) {
+                        texto = null;
+                    }
+                    if (texto !== null) baixaTexto(texto, "respostas-" + quando.replace(/[:.]/g, "-") + ".csv");
+                });
+                const item = document.createElement("li");
+                item.append(botao);
+                return item;
+            }));
+            $("Respostas").hidden = guardadas.length === 0 && $("BaixarCsv").hidden;
+        };
+        mostraGuardadas();
+        const guardaRespostas = () => {
+            $("BaixarCsv").hidden = false;
+            $("Respostas").hidden = false;
+            try {
+                localStorage.setItem(chave, m.UTF8ToString(m._remocao_exercicio_registro()));
+            } catch (erro) {
+                if (!armazenamentoFalhou) avisoRespostas.textContent = textoDoArmazenamento();
+                armazenamentoFalhou = true;
+            }
+        };
+        const responde = (visivel, texto) => {
+            const d = new Date();
+            envia(texto);
+            const julgada = m._remocao_exercicio_responde(visivel ? 1 : 0, d.getFullYear(), d.getMonth() + 1,
+                d.getDate(), d.getHours(), d.getMinutes(), d.getSeconds(), -d.getTimezoneOffset() * 60);
+            aplica();
+            if (julgada) guardaRespostas();
+            else campoResposta.focus();
+        };
+        $("BotaoVisivel").addEventListener("click", () => responde(true, ""));
+        $("BotaoInvisivel").addEventListener("click", () => responde(false, ""));
+        $("BotaoResponder").addEventListener("click", () => responde(false, campoResposta.value));
+        campoResposta.addEventListener("beforeinput", (e) => {
+            if (e.inputType === "insertLineBreak" || e.inputType === "insertParagraph") {
+                e.preventDefault();
+            } else if (e.data) {
+                envia(e.data);
+                if (!m._remocao_exercicio_aceita()) e.preventDefault();
+            }
+        });
+        campoResposta.addEventListener("keydown", (e) => {
+            if (e.key === "Enter") {
+                e.preventDefault();
+                e.stopPropagation();
+                responde(false, campoResposta.value);
+            }
+        });
+        const avanca = () => {
+            m._remocao_exercicio_avanca(semente());
+            aplica();
+        };
+        $("BotaoProxima").addEventListener("click", avanca);
+
+        $("BaixarCsv").addEventListener("click", () =>
+            baixaTexto(m.UTF8ToString(m._remocao_exercicio_registro()), "respostas.csv"));
+
+        // The mode's keys, anywhere in the page: Ctrl+E; while it is on, V and
+        // I to a question, N or Enter to go on, Esc to leave.
+        document.addEventListener("keydown", (e) => {
+            if (e.altKey || e.shiftKey) return;
+            const tecla = e.key.toLowerCase();
+            if (e.ctrlKey !== e.metaKey) {
+                if (tecla === "e") {
+                    e.preventDefault();
+                    alternaExercicio();
+                }
+                return;
+            }
+            if (e.ctrlKey) return;
+            if (tecla === "escape" && (fase !== "" || !escolha.hidden)) {
+                e.preventDefault();
+                if (fase !== "") alternaExercicio();
+                else $("CancelaExercicio").click();
+            } else if (fase === "V" && (tecla === "v" || tecla === "i") && e.target !== campoResposta) {
+                e.preventDefault();
+                responde(tecla === "v", "");
+            } else if ((fase === "R" || fase === "F") && (tecla === "n" || (tecla === "enter" && e.target.tagName !== "BUTTON"))) {
+                e.preventDefault();
+                avanca();
+            }
+        }, true);
+
+        // A set the link names (?exercicio=aula.txt): fetched from the page's own origin only.
+        const doLink = new URLSearchParams(location.search).get("exercicio");
+        if (doLink !== null) {
+            const falha = (tipo, detalhe) => {
+                envia(doLink);
+                m._remocao_exercicio_nome();
+                envia(detalhe || "");
+                m._remocao_exercicio_falhou(tipo);
+                aplica();
+            };
+            let endereco = null;
+            try {
+                endereco = new URL(doLink, location.href);
+            } catch (erro) {
+                endereco = null;
+            }
+            if (location.protocol !== "http:" && location.protocol !== "https:") {
+                falha(2);
+            } else if (!endereco || endereco.origin !== location.origin) {
+                falha(3);
+            } else {
+                fetch(endereco, { credentials: "same-origin" }).then(async (resposta) => {
+                    if (!resposta.ok) {
+                        falha(resposta.status === 404 ? 0 : 1, "HTTP " + resposta.status);
+                        return;
+                    }
+                    // At most one byte more than the limit is read.
+                    const tamanho = Number(resposta.headers.get("Content-Length")) || 0;
+                    const leitor = resposta.body.getReader();
+                    const partes = [];
+                    let lidos = 0;
+                    while (lidos <= limite) {
+                        const { done, value } = await leitor.read();
+                        if (done) break;
+                        partes.push(value);
+                        lidos += value.length;
+                    }
+                    leitor.cancel();
+                    const bytes = new Uint8Array(lidos);
+                    let onde = 0;
+                    for (const parte of partes) {
+                        bytes.set(parte, onde);
+                        onde += parte.length;
+                    }
+                    comecaConjunto(doLink, bytes.subarray(0, limite + 1), tamanho);
+                }).catch((erro) => falha(1, erro.message || String(erro)));
+            }
+        }
 
         window.remocao = Object.freeze({
             estado: function (x, y, z, face, angulo, remocao) {

@@ -5,8 +5,8 @@
 // every control by its role, name and value in both languages, the views'
 // text alternatives saying what they show, the status line a polite live
 // region whose verdict is said once each, the numbers behind it as its
-// description; and the keyboard: the tab order and every control worked
-// without a mouse.
+// description; the keyboard: the tab order and every control worked
+// without a mouse; and the exercise mode's region, covered view and answers.
 //
 //   node acessibilidade.cjs pagina.html
 "use strict";
@@ -52,6 +52,7 @@ const CONTROLES = {
         { role: "button", name: "Copiar estado", keyshortcuts: "Control+Shift+C" },
         { role: "button", name: "Os números do veredito", expanded: false },
         { role: "combobox", name: "Idioma:", value: "Português" },
+        { role: "button", name: "Exercício…", keyshortcuts: "Control+E" },
     ],
     "en-US": [
         { role: "image", name: "Scene View: the cube from the fixed camera, turned by 0°, with the sight triangle of Pink Face.",
@@ -66,6 +67,7 @@ const CONTROLES = {
         { role: "button", name: "Copy state" },
         { role: "button", name: "The numbers behind the verdict" },
         { role: "combobox", name: "Language:", value: "English" },
+        { role: "button", name: "Exercise…" },
     ],
 };
 for (const [idiomas, controles] of Object.entries(CONTROLES)) {
@@ -82,7 +84,7 @@ for (const [idiomas, controles] of Object.entries(CONTROLES)) {
         // Nothing else to press that has no name; the arrows are the mouse's, hidden.
         for (const no of nos.filter((n) => ["button", "checkbox", "combobox", "spinbutton", "image"].includes(n.role)))
             assert.notEqual(no.name, "", `a nameless ${no.role}`);
-        assert.equal(nos.filter((n) => n.role === "button").length, 3);
+        assert.equal(nos.filter((n) => n.role === "button").length, 4);
     });
 }
 
@@ -137,12 +139,12 @@ caso("the keyboard: the tab order, and every control worked without a mouse", as
     let pagina = await abre();
     const ordem = [];
     await pagina.evaluate(() => document.activeElement.blur());
-    for (let i = 0; i < 9; ++i) {
+    for (let i = 0; i < 10; ++i) {
         await pagina.keyboard.press("Tab");
         ordem.push(await pagina.evaluate(() => document.activeElement.id));
     }
     assert.deepEqual(ordem, ["SpinX", "SpinZ", "SpinY", "ComboFace", "SpinAngulo", "MostrarRemocao", "CopiarEstado",
-                             "MostraNumeros", "Idioma"]);
+                             "MostraNumeros", "Idioma", "Exercicio"]);
     // Again on a fresh page, working each: X typed, Z stepped, Y stepped, a face, the angle, the removal, the numbers.
     pagina = await abre();
     const tab = () => pagina.keyboard.press("Tab");
@@ -160,6 +162,36 @@ caso("the keyboard: the tab order, and every control worked without a mouse", as
     assert.equal(janela.entrada, "Face Rosa".replace("Rosa", "Vermelha"));
     assert.equal(janela.remocao, true);
     assert.equal(await pagina.$eval("#Numeros", (e) => e.hidden), false);
+});
+
+caso("the exercise mode in the tree: its region, the covered view, the answers' controls, reached by Tab", async ({ abre }) => {
+    const pagina = await abre();
+    await pagina.keyboard.down("Control"); await pagina.keyboard.press("e"); await pagina.keyboard.up("Control");
+    // The choice, its first button focused and telling what the mode is.
+    const escolha = acha(await arvore(pagina), "button", "Rodadas aleatórias");
+    assert.equal(escolha.focused, true);
+    assert.match(escolha.description, /^Em cada rodada o programa põe o observador e escolhe a face;/);
+    await pagina.keyboard.press("Enter");
+    const nos = await arvore(pagina);
+    acha(nos, "region", "Exercício");
+    acha(nos, "image", "Visão do Observador, coberta até a resposta");
+    acha(nos, "button", "Sair do exercício");
+    const produto = (await pagina.$eval("#CampoResposta", (e) => !e.hidden));
+    if (produto) {
+        acha(nos, "textbox", "Resposta: N·V");
+        acha(nos, "button", "Responder");
+    } else {
+        assert.equal(acha(nos, "button", "Visível (V)").keyshortcuts, "V");
+        assert.equal(acha(nos, "button", "Invisível (I)").keyshortcuts, "I");
+    }
+    // The question, where the verdict stands; the list unavailable.
+    assert.match(acha(nos, "status", "Resultado da análise").description, /^Responda primeiro:/);
+    assert.equal(acha(nos, "combobox", "Analisar").disabled, true);
+    // The answer's control has the focus, and Tab reaches the next.
+    const ordem = [await pagina.evaluate(() => document.activeElement.id)];
+    await pagina.keyboard.press("Tab");
+    ordem.push(await pagina.evaluate(() => document.activeElement.id));
+    assert.deepEqual(ordem, produto ? ["CampoResposta", "BotaoResponder"] : ["BotaoVisivel", "BotaoInvisivel"]);
 });
 
 corre().catch((erro) => {

@@ -4,10 +4,12 @@
 // from the disk: the window and, below it, the page's own commands and what
 // they show. Optionally a lesson's link (its query), the browser's
 // languages, the removal shown, the numbers behind the verdict open, a
-// screen density.
+// screen density; a teacher's set begun in the exercise mode (Ctrl+E, the
+// file chooser) and keys pressed in it, by their names, comma-separated
+// (--teclas=i,n: one round answered I, and the next).
 //
 //   node captura.cjs pagina.html saida.png [--consulta=?face=verde] [--idiomas=en-US]
-//                    [--remocao] [--numeros] [--densidade=2]
+//                    [--remocao] [--numeros] [--densidade=2] [--conjunto=aula.txt [--teclas=i,n]]
 "use strict";
 const { pathToFileURL } = require("node:url");
 const { abreNavegador, abrePagina } = require("./navegador.cjs");
@@ -31,6 +33,16 @@ async function main() {
                                         Number(opcoes.densidade || 1), opcoes.idiomas || "pt-BR");
         if (opcoes.remocao) await aberta.click("#MostrarRemocao");
         if (opcoes.numeros) await aberta.click("#MostraNumeros");
+        if (opcoes.conjunto) {
+            await aberta.keyboard.down("Control");
+            await aberta.keyboard.press("e");
+            await aberta.keyboard.up("Control");
+            const [escolha] = await Promise.all([aberta.waitForFileChooser(), aberta.click("#AbreConjunto")]);
+            await escolha.accept([opcoes.conjunto]);
+            await aberta.waitForFunction(() => document.getElementById("RecusaConjunto").textContent !== ""
+                || !document.getElementById("RodadaExercicio").hidden);
+            for (const tecla of (opcoes.teclas || "").split(",").filter(Boolean)) await aberta.keyboard.press(tecla);
+        }
         // No focus ring in the picture.
         await aberta.evaluate(() => document.activeElement.blur());
         const altura = await aberta.evaluate(() => Math.ceil(Math.max(...[...document.body.children]

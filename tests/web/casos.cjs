@@ -14,18 +14,19 @@ function caso(nome, corpo) {
     casos.push({ nome, corpo });
 }
 
-// Runs every case with { navegador, arquivo, servidor, abre(consulta, idiomas, disco) }.
-async function corre() {
+// Runs every case with { navegador, arquivo, servidor, abre(consulta, idiomas, disco, antes) };
+// the server serves the extras beside the page (navegador.cjs).
+async function corre(extras = {}) {
     const arquivo = process.argv[2];
     if (!arquivo) {
         console.error(`uso: node ${require("node:path").basename(process.argv[1])} pagina.html`);
         process.exit(2);
     }
     const { navegador, fecha } = await abreNavegador();
-    const servidor = await serve(arquivo);
-    const abre = async (consulta = "", idiomas = "pt-BR", disco = false) => {
+    const servidor = await serve(arquivo, extras);
+    const abre = async (consulta = "", idiomas = "pt-BR", disco = false, antes = null) => {
         const url = (disco ? pathToFileURL(arquivo).href : servidor.url) + consulta;
-        return abrePagina(navegador, url, 1, idiomas);
+        return abrePagina(navegador, url, 1, idiomas, antes);
     };
     let falhas = 0;
     try {

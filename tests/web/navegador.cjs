@@ -34,8 +34,9 @@ async function abreNavegador() {
 }
 
 // Serves the one file at / and at its own name, with any query, as a static
-// host would, and nothing else; pedidos lists every path asked for.
-async function serve(arquivo) {
+// host would, and the extras (a path and its bytes) beside it, and nothing
+// else; pedidos lists every path asked for.
+async function serve(arquivo, extras = {}) {
     const nome = "/" + path.basename(arquivo);
     const pedidos = [];
     const servidor = http.createServer((pedido, resposta) => {
@@ -44,6 +45,9 @@ async function serve(arquivo) {
         if (pedido.method === "GET" && (caminho === "/" || caminho === nome)) {
             resposta.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
             resposta.end(fs.readFileSync(arquivo));
+        } else if (pedido.method === "GET" && Object.hasOwn(extras, caminho)) {
+            resposta.writeHead(200, { "Content-Type": "text/plain; charset=utf-8" });
+            resposta.end(extras[caminho]);
         } else {
             resposta.writeHead(404, { "Content-Type": "text/plain" });
             resposta.end("not found\n");
@@ -65,8 +69,9 @@ async function serve(arquivo) {
 // languages (navigator.languages, Portuguese unless asked otherwise, as the
 // desktop's tests run in Portuguese whatever the machine's language), and
 // waits until both views are painted. The page's messages, errors, policy
-// violations and requests are gathered in .registro.
-async function abrePagina(navegador, url, densidade = 1, idiomas = "pt-BR") {
+// violations and requests are gathered in .registro. antes(pagina), when
+// given, runs before the page is opened (a clock, a time zone, a storage).
+async function abrePagina(navegador, url, densidade = 1, idiomas = "pt-BR", antes = null) {
     const pagina = await navegador.newPage();
     const sessao = await pagina.createCDPSession();
     await sessao.send("Emulation.setUserAgentOverride", { userAgent: await navegador.userAgent(), acceptLanguage: idiomas });
@@ -80,6 +85,7 @@ async function abrePagina(navegador, url, densidade = 1, idiomas = "pt-BR") {
             window.remocaoViolacao(`${e.violatedDirective} ${e.blockedURI}`));
     });
     await pagina.setViewport({ width: 640, height: 640, deviceScaleFactor: densidade });
+    if (antes) await antes(pagina);
     await pagina.goto(url, { waitUntil: "load" });
     await pagina.waitForFunction(() => document.documentElement.dataset.pronta === "1", { timeout: 30000 });
     pagina.registro = registro;

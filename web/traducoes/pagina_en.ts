@@ -57,5 +57,29 @@
         <source>Este navegador não deu à página o WebGL com que as vistas são desenhadas.</source>
         <translation>This browser did not give the page the WebGL the views are drawn with.</translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Baixar as respostas guardadas em %1 (CSV)</source>
+        <translation>Download the answers kept on %1 (CSV)</translation>
+    </message>
+    <message>
+        <source>Baixar as respostas (CSV)</source>
+        <translation>Download the answers (CSV)</translation>
+    </message>
+    <message>
+        <source>O navegador não deixa a página guardar as respostas (armazenamento cheio ou desligado): elas ficam só nesta aba; baixe o CSV antes de fechá-la.</source>
+        <translation>The browser does not let the page keep the answers (storage full or turned off): they stay in this tab alone; download the CSV before closing it.</translation>
+    </message>
+    <message>
+        <source>um conjunto de exercícios no link só é lido quando a página vem de um servidor (http ou https); aberta do disco, escolha o arquivo em Abrir um conjunto…</source>
+        <translation>a set of exercises in the link is read only when the page comes from a server (http or https); opened from the disk, choose the file with Open a set…</translation>
+    </message>
+    <message>
+        <source>um conjunto de exercícios no link vem do mesmo servidor que a página, por um endereço relativo</source>
+        <translation>a set of exercises in the link comes from the same server as the page, by a relative address</translation>
+    </message>
 </context>
 </TS>
