@@ -13,8 +13,12 @@ accessibility forced on, Portuguese, a fresh profile, offline), starts Orca
 with a debug log and no speech synthesiser, gives the window the focus and
 types: Tab onto X, Up, Tab twice onto Y, a verdict change by typing and one by
 Down, Tab onto the face list and Down, then Tab onto the angle, and on to the
-removal's check box and Space. Prints each action with what Orca said after
-it. Needs orca, speech-dispatcher, espeak-ng, xdotool, chromium.
+removal's check box and Space. With --exercicio, the exercise mode instead:
+Ctrl+E, random rounds, answers by V and I (and a number where N·V is asked),
+the next round, and Ctrl+E to leave. Prints each action with what Orca said
+after it. Needs orca, speech-dispatcher, espeak-ng, xdotool, chromium.
+
+    xvfb-run -a -s "-screen 0 1280x1024x24" tests/atspi/ouve_orca_web.py [--exercicio] PAGINA
 """
 import os
 import re
@@ -44,11 +48,28 @@ ACOES = [
     ("Return (the numbers open)", ["key", "Return"]),
 ]
 
+ACOES_DO_EXERCICIO = [
+    ("Ctrl+E (the exercise's choice)", ["key", "ctrl+e"]),
+    ("Return (random rounds)", ["key", "Return"]),
+    ("V (visible)", ["key", "v"]),
+    ("type 10, Return (where N·V is asked)", ["type", "10\n"]),
+    ("N (the next round)", ["key", "n"]),
+    ("I (invisible)", ["key", "i"]),
+    ("type 10, Return (where N·V is asked)", ["type", "10\n"]),
+    ("N (the next round)", ["key", "n"]),
+    ("Ctrl+E (leaving: the window as it was)", ["key", "ctrl+e"]),
+]
+
 
 def main():
-    if len(sys.argv) != 2:
+    argumentos = sys.argv[1:]
+    acoes = ACOES
+    if argumentos[:1] == ["--exercicio"]:
+        acoes = ACOES_DO_EXERCICIO
+        argumentos = argumentos[1:]
+    if len(argumentos) != 1:
         sys.exit(__doc__)
-    pagina = "file://" + os.path.abspath(sys.argv[1])
+    pagina = "file://" + os.path.abspath(argumentos[0])
     pasta = tempfile.mkdtemp(prefix="ouve-orca-web-")
     perfil = os.path.join(pasta, "perfil")
     registro = os.path.join(pasta, "orca.log")
@@ -74,7 +95,7 @@ def main():
         marcas = [("the window takes the focus", time.time())]
         xdotool("windowfocus", "--sync", janela)
         time.sleep(4)
-        for nome, comando in ACOES:
+        for nome, comando in acoes:
             marcas.append((nome, time.time()))
             xdotool(*comando)
             time.sleep(2.5)
