@@ -7,6 +7,7 @@
 # the order a newcomer might:
 #
 #   ./run.sh             installs, builds and opens the window (photographed)
+#   scripts/web.sh       builds the browser edition's one file
 #   scripts/pacote.sh    builds the Debian package
 #   ./bench.sh --curto   the benchmark's smoke run
 #   ./test.sh            the whole suite, to CTest's "100% tests passed"
@@ -129,6 +130,8 @@ dentro() {
     local status=0
     {
         abre_janela run &&
+            DISPLAY_RAIZ= passo web "$PROJETO/scripts/web.sh" &&
+            confere_pagina "$PASTA/web.log" &&
             DISPLAY_RAIZ= passo pacote "$PROJETO/scripts/pacote.sh" &&
             DISPLAY_RAIZ= passo bancada "$PROJETO/bench.sh" --curto &&
             DISPLAY_RAIZ= passo test "$PROJETO/test.sh" &&
@@ -142,6 +145,21 @@ dentro() {
     echo "-- $(nome_do_lancamento "$LANCAMENTO"), a fresh root, step by step:"
     printf '   %s\n' "${TEMPOS[@]}"
     return $status
+}
+
+# confere_pagina <log>: scripts/web.sh made the one file where its last
+# line says, within the size the browser edition is held to.
+confere_pagina() {
+    local arquivo
+    arquivo=$(sed -n 's/^Open \(.*\.html\) in a browser.*/\1/p' "$1" | tail -n1)
+    if [ -z "$arquivo" ] || [ ! -s "$RAIZ$arquivo" ]; then
+        echo "FAIL: scripts/web.sh did not say where the page is, or did not make it (log: $1)."
+        return 1
+    fi
+    local bytes
+    bytes=$(stat -c %s "$RAIZ$arquivo")
+    echo "The page: $arquivo, $bytes bytes"
+    [ "$bytes" -le 400000 ] || { echo "FAIL: the page is over 400 KB."; return 1; }
 }
 
 # confere_suite <log>: CTest's own summary says all passed, and the only test
@@ -219,7 +237,7 @@ if [ $status -ne 0 ]; then
     echo "FAIL: the README's commands did not all work on a fresh $(nome_do_lancamento "$LANCAMENTO")."
     exit 1
 fi
-echo "PASS: on a fresh $(nome_do_lancamento "$LANCAMENTO"), ./run.sh opened the window, scripts/pacote.sh, ./bench.sh --curto and ./test.sh passed, and a second ./run.sh installed nothing."
+echo "PASS: on a fresh $(nome_do_lancamento "$LANCAMENTO"), ./run.sh opened the window, scripts/web.sh, scripts/pacote.sh, ./bench.sh --curto and ./test.sh passed, and a second ./run.sh installed nothing."
 }
 
 # Read whole before it runs, so that an edit of this file during a run (it
