@@ -7,7 +7,7 @@
 # (scripts/antes_depois.sh made the recording). Only the differences named
 # in diferencas.txt may show, and each of them must. On another platform
 # (another Qt, OpenGL renderer or font) the pictures may differ for reasons
-# of their own: the test is skipped, saying which.
+# of their own: there only the texts are compared, saying so.
 #
 #   confere.sh DIGESTOS_ESTADOS PYTHON3 RAIZ
 set -euo pipefail
@@ -19,4 +19,4 @@ pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT
 "$ferramenta" "$aqui/estados.txt" "$pasta/atual.txt"
 "$python3" -B "$raiz/scripts/compara_digestos.py" "$aqui/33ca03b.txt" "$pasta/atual.txt" \
-    --esperadas "$aqui/diferencas.txt" --exatas --outra-plataforma-pula
+    --esperadas "$aqui/diferencas.txt" --exatas --outra-plataforma-textos
