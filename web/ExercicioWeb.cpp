@@ -161,18 +161,6 @@ std::string DescreveErroDoConjunto(const TErroConjunto& erro)
     return {};
 }
 
-// A name from a file chooser or a link, as the page may show it.
-std::string NomeMostravel(std::string_view bytes)
-{
-    std::string texto;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const TCodigo c = LeCodigo(bytes, i);
-        AcrescentaCodigo(texto, c.valido && c.codigo != 0 ? c.codigo : U'\uFFFD');
-        i += c.tamanho;
-    }
-    return texto;
-}
-
 }  // namespace
 
 void TExercicioWeb::ComecaAleatorio(std::uint32_t semente)
@@ -182,7 +170,7 @@ void TExercicioWeb::ComecaAleatorio(std::uint32_t semente)
 
 bool TExercicioWeb::ComecaComConjunto(std::string_view bytes, std::uint64_t tamanho, std::string nome)
 {
-    nome = NomeMostravel(nome);
+    nome = TextoMostravel(nome);
     TRecusa recusa;
     recusa.nome = nome;
     if (tamanho > std::uint64_t(kTamanhoMaximoConjunto)) {
@@ -213,8 +201,8 @@ void TExercicioWeb::RecusaDoLink(TFalhaDoLink falha, std::string nome, std::stri
     TRecusa recusa;
     recusa.doLink = true;
     recusa.falha = falha;
-    recusa.nome = NomeMostravel(nome);
-    recusa.detalhe = NomeMostravel(detalhe);
+    recusa.nome = TextoMostravel(nome);
+    recusa.detalhe = TextoMostravel(detalhe);
     recusa_ = recusa;
 }
 

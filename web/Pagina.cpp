@@ -21,7 +21,6 @@
 #include "GestosWeb.h"
 #include "JanelaWeb.h"
 #include "Textos.h"
-#include "Utf8.h"
 #include "VistaWebGL.h"
 
 #include <emscripten/em_js.h>
@@ -122,19 +121,6 @@ void Dimensiona()
     const double densidade = emscripten_get_device_pixel_ratio();
     gl1.Dimensiona(densidade);
     gl2.Dimensiona(densidade);
-}
-
-// A text as the page may show it: bytes that are no UTF-8 (a link may carry
-// any) as U+FFFD, and no NUL, which would end it early.
-std::string TextoMostravel(std::string_view bytes)
-{
-    std::string texto;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const TCodigo c = LeCodigo(bytes, i);
-        AcrescentaCodigo(texto, c.valido && c.codigo != 0 ? c.codigo : U'\uFFFD');
-        i += c.tamanho;
-    }
-    return texto;
 }
 
 // Why a link's value was refused, worded as the desktop words its command line's.

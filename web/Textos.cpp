@@ -4,6 +4,7 @@
 
 #include "FacesCubo.h"
 #include "Traducoes.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cstring>
@@ -160,4 +161,15 @@ const TNomesDasFaces& NomesDasFacesDaPagina()
         return TNomesDasFaces(idiomas);
     }();
     return nomes;
+}
+
+std::string TextoMostravel(std::string_view bytes)
+{
+    std::string texto;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const TCodigo c = LeCodigo(bytes, i);
+        AcrescentaCodigo(texto, c.valido && c.codigo != 0 ? c.codigo : U'\uFFFD');
+        i += c.tamanho;
+    }
+    return texto;
 }

@@ -43,6 +43,10 @@ std::string NomeDoIdioma(std::string_view idioma);
 // holding "%2" stays as it is), as Qt's multi-argument arg() does.
 std::string Argumentos(std::string_view modelo, std::initializer_list<std::string_view> valores);
 
+// A text from outside (a link, a file's name) as the page may show it:
+// bytes that are no UTF-8 as U+FFFD, and no NUL, which would end it early.
+std::string TextoMostravel(std::string_view bytes);
+
 // The face's list entry in the language in use ("Face Verde", "Green Face").
 std::string NomeMostrado(int face);
 // Its colour alone in that language, in small letters ("verde", "green"):
