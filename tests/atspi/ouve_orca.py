@@ -17,14 +17,13 @@ twice). Prints each action with what Orca said after it, and how long after
 the action each line came. Needs orca, speech-dispatcher, espeak-ng, xdotool.
 """
 import os
-import re
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pilha import Pilha, espera  # noqa: E402
+from pilha import Pilha, espera, transcreve_orca  # noqa: E402
 
 ACOES = [
     ("Shift+Tab (to Ângulo da Cena)", ["key", "shift+Tab"]),
@@ -71,31 +70,7 @@ def main():
             time.sleep(2.5)
         time.sleep(1)
         orca.kill()
-    falas = []
-    with open(registro, errors="replace") as arquivo:
-        for linha in arquivo:
-            achada = re.match(r"^(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: (.*)$", linha.rstrip("\n"))
-            if achada:
-                h, m, s, frac, texto = achada.groups()
-                falas.append((h, m, s, frac, texto))
-    if not falas:
-        sys.exit(f"Orca said nothing (log: {registro})")
-    # The log's times are the wall clock's time of day.
-    def segundos(h, m, s, frac):
-        return int(h) * 3600 + int(m) * 60 + int(s) + float("0." + frac)
-
-    def do_dia(instante):
-        t = time.localtime(instante)
-        return t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec + (instante % 1)
-
-    limites = [(nome, do_dia(t)) for nome, t in marcas]
-    for i, (nome, inicio) in enumerate(limites):
-        fim = limites[i + 1][1] if i + 1 < len(limites) else float("inf")
-        print(f"== {nome}")
-        for h, m, s, frac, texto in falas:
-            quando = segundos(h, m, s, frac)
-            if inicio <= quando < fim:
-                print(f"   +{quando - inicio:.2f} s  {texto}")
+    transcreve_orca(registro, marcas)
     print(f"(Orca's whole log: {registro})")
 
 

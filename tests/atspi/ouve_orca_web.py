@@ -21,7 +21,6 @@ after it. Needs orca, speech-dispatcher, espeak-ng, xdotool, chromium.
     xvfb-run -a -s "-screen 0 1280x1024x24" tests/atspi/ouve_orca_web.py [--exercicio] PAGINA
 """
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -29,7 +28,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pilha import Pilha, espera  # noqa: E402
+from pilha import Pilha, espera, transcreve_orca  # noqa: E402
 
 ACOES = [
     ("Tab onto X", ["key", "Tab"]),
@@ -101,30 +100,7 @@ def main():
             time.sleep(2.5)
         time.sleep(1)
         orca.kill()
-    falas = []
-    with open(registro, errors="replace") as arquivo:
-        for linha in arquivo:
-            achada = re.match(r"^(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: (.*)$", linha.rstrip("\n"))
-            if achada:
-                falas.append(achada.groups())
-    if not falas:
-        sys.exit(f"Orca said nothing (log: {registro})")
-
-    def segundos(h, m, s, frac):
-        return int(h) * 3600 + int(m) * 60 + int(s) + float("0." + frac)
-
-    def do_dia(instante):
-        t = time.localtime(instante)
-        return t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec + (instante % 1)
-
-    limites = [(nome, do_dia(t)) for nome, t in marcas]
-    for i, (nome, inicio) in enumerate(limites):
-        fim = limites[i + 1][1] if i + 1 < len(limites) else float("inf")
-        print(f"== {nome}")
-        for h, m, s, frac, texto in falas:
-            quando = segundos(h, m, s, frac)
-            if inicio <= quando < fim:
-                print(f"   +{quando - inicio:.2f} s  {texto}")
+    transcreve_orca(registro, marcas)
     shutil.rmtree(perfil, ignore_errors=True)
     print(f"(Orca's whole log: {registro})")
 

@@ -90,6 +90,33 @@ def vivo(pid):
         return False
 
 
+def transcreve_orca(registro, marcas):
+    """Prints what Orca said (its debug log's speech) after each of the marks
+    (name, wall-clock time), each until the next; exits if it said nothing."""
+    falas = []
+    with open(registro, errors="replace") as arquivo:
+        for linha in arquivo:
+            achada = re.match(r"^(\d\d):(\d\d):(\d\d)\.(\d+) - SPEECH OUTPUT: (.*)$", linha.rstrip("\n"))
+            if achada:
+                h, m, s, frac, texto = achada.groups()
+                falas.append((int(h) * 3600 + int(m) * 60 + int(s) + float("0." + frac), texto))
+    if not falas:
+        raise SystemExit(f"Orca said nothing (log: {registro})")
+
+    # The log's times are the wall clock's time of day.
+    def do_dia(instante):
+        t = time.localtime(instante)
+        return t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec + (instante % 1)
+
+    limites = [(nome, do_dia(t)) for nome, t in marcas]
+    for i, (nome, inicio) in enumerate(limites):
+        fim = limites[i + 1][1] if i + 1 < len(limites) else float("inf")
+        print(f"== {nome}")
+        for quando, texto in falas:
+            if inicio <= quando < fim:
+                print(f"   +{quando - inicio:.2f} s  {texto}")
+
+
 class Pilha:
     def __init__(self):
         self.ambiente = dict(os.environ)
