@@ -10,7 +10,7 @@ instala_pacotes "${PACOTES_PROGRAMA[@]}"
 compila remocao-faces-traseiras
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    echo "Built $PASTA_BUILD/mainwindow/remocao-faces-traseiras, but there is no graphical display to open it on." >&2
+    echo "Built $PASTA_BUILD/desktop/remocao-faces-traseiras, but there is no graphical display to open it on." >&2
     exit 1
 fi
-exec "$PASTA_BUILD/mainwindow/remocao-faces-traseiras" "$@"
+exec "$PASTA_BUILD/desktop/remocao-faces-traseiras" "$@"

@@ -30,7 +30,7 @@ ESTE=$(realpath "$0")
 source "$(dirname "$ESTE")/raiz.sh"
 TITULO="Remoção de Faces Traseiras"
 PROJETO=/root/projeto
-PROGRAMA=$PROJETO/build/mainwindow/remocao-faces-traseiras
+PROGRAMA=$PROJETO/build/desktop/remocao-faces-traseiras
 
 etapa() {
     echo "== $* ($(date +%T))"

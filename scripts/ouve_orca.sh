@@ -12,4 +12,4 @@ source scripts/comum.sh
 
 instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_TELA[@]}" "${PACOTES_ACESSIBILIDADE[@]}" "${PACOTES_ORCA[@]}"
 compila remocao-faces-traseiras
-em_tela_virtual /usr/bin/python3 -B tests/atspi/ouve_orca.py "$PASTA_BUILD/mainwindow/remocao-faces-traseiras"
+em_tela_virtual /usr/bin/python3 -B tests/atspi/ouve_orca.py "$PASTA_BUILD/desktop/remocao-faces-traseiras"

@@ -18,12 +18,15 @@ import os
 import re
 import sys
 
-# From the bottom up.
+# From the bottom up. A folder is named from the root; a file belongs to the
+# deepest folder of this list that holds it.
 CAMADAS = [
     ("core",),                                # what the program knows: standard C++ alone
-    ("platform", "cube", "idioma", "web"),    # on the core: the controls, OpenGL, the languages, the page
-    ("exercicio",),                           # the exercise: its files and its mode
-    ("mainwindow",),                          # the window and the program
+    ("desktop/controles", "desktop/desenho", "desktop/idioma", "web/cpp"),
+                                              # on the core: the desktop's controls, its OpenGL,
+                                              # its languages; the page's C++
+    ("desktop/exercicio",),                   # the desktop's exercise panel and its files
+    ("desktop/janela",),                      # the desktop's window and the program
     ("tools", "tests", "bench"),              # what drives, measures and checks the program
     ("fuzz",),                                # the fuzzers, judged by the tests' oracles (tests/oraculos.h)
 ]
@@ -31,6 +34,16 @@ CAMADA = {pasta: n for n, pastas in enumerate(CAMADAS) for pasta in pastas}
 EXTENSOES = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 GERADOS = re.compile(r"^(ui_.+\.h|.+\.moc|moc_.+\.cpp)$")
+
+
+def pasta_de(caminho):
+    """The folder of CAMADAS a file (relative to the root) belongs to."""
+    partes = caminho.split(os.sep)
+    for n in range(len(partes) - 1, 0, -1):
+        pasta = "/".join(partes[:n])
+        if pasta in CAMADA:
+            return pasta
+    raise KeyError(caminho)
 
 
 def fontes(raiz):
@@ -52,7 +65,7 @@ def main():
     erros = []
     unidades = {}  # unit -> the units it includes
     for caminho in todos:
-        pasta = caminho.split(os.sep)[0]
+        pasta = pasta_de(caminho)
         unidade = os.path.splitext(caminho)[0]
         unidades.setdefault(unidade, set())
         texto = open(os.path.join(raiz, caminho), encoding="utf-8").read()
@@ -72,7 +85,7 @@ def main():
                 erros.append(f"{caminho}: includes \"{nome}\", which is "
                              + ("none of our files" if quantos == 0 else f"{quantos} of our files"))
                 continue
-            destino = incluido.split(os.sep)[0]
+            destino = pasta_de(incluido)
             if destino != pasta and CAMADA[destino] >= CAMADA[pasta]:
                 lado = "beside" if CAMADA[destino] == CAMADA[pasta] else "above"
                 erros.append(f"{caminho}: includes {incluido}, from {destino}/, a folder {lado} {pasta}/")

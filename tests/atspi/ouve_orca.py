@@ -6,7 +6,7 @@ keyboard, 2.5 s apart as a person would press them: a by-hand transcript. The
 test suite's tst_orca.py asserts on what Orca says, each action sent as soon as
 Orca has finished the one before.
 
-    xvfb-run -a -s "-screen 0 1280x1024x24" tests/atspi/ouve_orca.py build/mainwindow/remocao-faces-traseiras
+    xvfb-run -a -s "-screen 0 1280x1024x24" tests/atspi/ouve_orca.py build/desktop/remocao-faces-traseiras
 
 Brings up the accessibility stack (pilha.py), starts Orca with a debug log and
 no speech synthesiser (it logs every line it would speak), gives the window the

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Traducoes: the table of the page's texts and their translations, which
-// web/gera-textos.mjs writes at build time (TraducoesGeradas.cpp) from the
-// texts the page uses (TEXTO in web/*.cpp, the face table's names, the
+// web/gerador/gera-textos.mjs writes at build time (TraducoesGeradas.cpp) from the
+// texts the page uses (TEXTO in web/cpp/*.cpp, the face table's names, the
 // page's HTML) and the translations: the desktop's own .ts files for the
 // desktop's texts, web/traducoes/ for the page's own. Read through Textos.h.
 #pragma once

@@ -6,8 +6,8 @@
 // TEXTO(contexto, fonte) is a text in the language in use: the Portuguese
 // of the sources, as the translations name it (the desktop's contexts for
 // the desktop's texts, so that the same sentence reads the same in both;
-// "Pagina" for the page's own). web/gera-textos.mjs finds every TEXTO in
-// web/ and builds their translations in; one a translation lacks shows in
+// "Pagina" for the page's own). web/gerador/gera-textos.mjs finds every TEXTO
+// in web/cpp/ and builds their translations in; one a translation lacks shows in
 // Portuguese, never empty.
 //
 // The language is chosen from the browser's languages as the desktop
