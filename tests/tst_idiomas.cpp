@@ -4,9 +4,10 @@
 // verdicts, tips and accessible names in English; every text held whole by
 // its control at the form's positions, in both languages, and every text the
 // exercise mode writes whole in its place at the window's start size, for
-// rounds up to the ends of the fields' range; the same verdicts for the same
-// observers in both, the same command line copied for the same state, and
-// the same lesson, pictures included, from the same command line.
+// rounds up to the ends of the fields' range; the decimal separator the
+// fields take, the language's; the same verdicts for the same observers in
+// both, the same command line copied for the same state, and the same
+// lesson, pictures included, from the same command line.
 #include "ControlesRemocao.h"
 #include "FacesCubo.h"
 #include "Idioma.h"
@@ -23,6 +24,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -105,9 +107,15 @@ private slots:
         ConfiguraPontoFlutuante();
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     }
-    void cleanup() { UsaIdioma(QString()); }
+    void cleanup()
+    {
+        UsaIdioma(QString());
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    }
 
     void textosEmIngles();
+    void separadorDoIdioma_data();
+    void separadorDoIdioma();
     void nomesAcessiveis_data();
     void nomesAcessiveis();
     void textosCabem_data();
@@ -177,6 +185,37 @@ void TesteIdiomas::textosEmIngles()
     QVERIFY2(j.GL1->toolTip().endsWith(QStringLiteral("The removal takes the cube as it is drawn, turned by 30°;\n"
                                                       "the status bar's verdict takes the cube unturned.")),
              qPrintable(j.GL1->toolTip()));
+}
+
+void TesteIdiomas::separadorDoIdioma_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QLocale>("local");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("texto");
+
+    // The fields take the decimal separator of the language shown, whatever
+    // the locale writes numbers with.
+    QTest::newRow("Portuguese, a comma") << "" << QLocale(QLocale::English, QLocale::UnitedStates) << "1.,5" << "1,5";
+    QTest::newRow("English, a point") << "en" << QLocale(QLocale::Portuguese, QLocale::Brazil) << "1,.5" << "1.5";
+}
+
+void TesteIdiomas::separadorDoIdioma()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QLocale, local);
+    QFETCH(QString, digitado);
+    QFETCH(QString, texto);
+    QLocale::setDefault(local);
+    TJanela janela = AbreJanela(idioma);
+    const TControlesRemocao& j = *janela.controles;
+    QVERIFY(MostraEAtiva(j.Janela));
+    j.SpinX->setFocus();
+    QTRY_VERIFY(j.SpinX->hasFocus());
+    j.SpinX->SetText(QString());
+    QTest::keyClicks(QApplication::focusWidget(), digitado);
+    QCOMPARE(j.SpinX->Text(), texto);
+    QCOMPARE(j.SpinX->Value(), 0);
 }
 
 void TesteIdiomas::nomesAcessiveis_data()

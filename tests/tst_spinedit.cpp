@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStyle>
@@ -16,6 +17,29 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+
+namespace {
+
+// A key press and release carrying this text, as a keyboard layout or an
+// input method may send it (QTest's own key clicks send one UTF-16 unit a key).
+class TTeclaDeTexto : public QTestEvent {
+public:
+    explicit TTeclaDeTexto(QString texto) : texto_(std::move(texto)) {}
+    void simulate(QWidget* widget) override
+    {
+        QKeyEvent aperta(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, texto_);
+        QApplication::sendEvent(widget, &aperta);
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, texto_);
+        QApplication::sendEvent(widget, &solta);
+    }
+    QTestEvent* clone() const override { return new TTeclaDeTexto(*this); }
+
+private:
+    QString texto_;
+};
+
+}  // namespace
 
 class TesteSpinEdit : public QObject {
     Q_OBJECT
@@ -46,8 +70,9 @@ private:
 
 void TesteSpinEdit::initTestCase()
 {
-    // The decimal separator is the locale's: pin one that uses a comma.
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    // The decimal separator is the language's, Portuguese here (no translation
+    // is installed): a locale that writes numbers with a point changes nothing.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void TesteSpinEdit::init()
@@ -123,11 +148,21 @@ void TesteSpinEdit::teclas_data()
         eventos.addKeyClicks(QString::fromUtf8(s));
         return eventos;
     };
+    // One key whose text is this, whatever it is (an emoji is two UTF-16 units of one key).
+    auto teclaDeTexto = [](const char* s) {
+        QTestEventList eventos;
+        eventos.append(new TTeclaDeTexto(QString::fromUtf8(s)));
+        return eventos;
+    };
 
     QTest::newRow("letter refused") << "20" << texto("a") << "20" << 0 << 1;
     QTest::newRow("space refused") << "20" << texto(" ") << "20" << 0 << 1;
     QTest::newRow("decimal point refused where the separator is a comma") << "1" << texto(".") << "1" << 0 << 1;
     QTest::newRow("decimal comma accepted") << "1" << texto(",") << "1," << 1 << 0;
+    QTest::newRow("an emoji refused") << "20" << teclaDeTexto("\U0001F600") << "20" << 0 << 1;
+    QTest::newRow("a zero-width space refused") << "20" << teclaDeTexto("\u200B") << "20" << 0 << 1;
+    QTest::newRow("a combining mark refused") << "20" << teclaDeTexto("\u0301") << "20" << 0 << 1;
+    QTest::newRow("a digit of another script refused") << "20" << teclaDeTexto("\u0663") << "20" << 0 << 1;
     QTest::newRow("Enter refused") << "20" << teclas({Qt::Key_Return}) << "20" << 0 << 1;
     QTest::newRow("keypad Enter refused") << "20" << teclas({Qt::Key_Enter}) << "20" << 0 << 1;
     QTest::newRow("digits and signs typed") << "" << texto("+-7") << "+-7" << 3 << 0;

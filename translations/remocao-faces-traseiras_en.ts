@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>CampoInteiro</name>
+    <message>
+        <source>,</source>
+        <extracomment>The decimal separator of this language&apos;s numbers, one character: the number fields let it be typed (and then read the text as 0).</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>ConjuntoExercicios</name>
     <message>
         <source>X Y Z FACE [ÂNGULO] [visível|produto]</source>

@@ -2,21 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spinedit.h"
 
-#include "LeInteiro.h"
+#include "CampoInteiro.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionSpinBox>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <limits>
 
 namespace {
@@ -93,9 +91,10 @@ public:
             return;
         bool real = false;
         const double numero = valor.toDouble(&real);
-        int inteiro = 0;
-        if (real && TSpinEdit::ValorLimitado(numero, inteiro))
-            Campo()->SetValue(inteiro);
+        if (!real)
+            return;
+        if (const auto inteiro = TCampoInteiro::ValorLimitado(numero))
+            Campo()->SetValue(*inteiro);
     }
     QVariant maximumValue() const override { return std::numeric_limits<int>::max(); }
     QVariant minimumValue() const override { return std::numeric_limits<int>::min(); }
@@ -204,18 +203,7 @@ int TSpinEdit::LeInteiro(const QString& texto)
     // The core reads UTF-8: no character beyond ASCII is a digit or a sign
     // there, nor in UTF-16, so the text reads the same.
     const QByteArray utf8 = texto.toUtf8();
-    return LeInteiro32(std::string_view(utf8.constData(), std::size_t(utf8.size()))).value_or(0);
-}
-
-bool TSpinEdit::ValorLimitado(double valor, int& inteiro)
-{
-    if (std::isnan(valor))
-        return false;
-    // Clamped before it is converted: no real number reaches the conversion out of range.
-    const double limitado = std::clamp(std::round(valor), double(std::numeric_limits<int>::min()),
-                                       double(std::numeric_limits<int>::max()));
-    inteiro = static_cast<int>(limitado);
-    return true;
+    return TCampoInteiro::Le(std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
 int TSpinEdit::Value() const
@@ -240,13 +228,13 @@ void TSpinEdit::SetText(const QString& texto)
 
 void TSpinEdit::Passo(int sentido)
 {
-    const std::int64_t novo = std::int64_t{Value()} + (sentido < 0 ? -1 : 1);
-    if (isReadOnly() || novo < std::numeric_limits<int>::min() || novo > std::numeric_limits<int>::max()) {
+    const auto novo = isReadOnly() ? std::nullopt : TCampoInteiro::Passado(Value(), sentido);
+    if (!novo) {
         QApplication::beep();
         emit TeclaRecusada();
         return;
     }
-    SetValue(static_cast<int>(novo));
+    SetValue(*novo);
 }
 
 void TSpinEdit::stepBy(int passos)
@@ -298,18 +286,19 @@ bool TSpinEdit::AceitaTecla(QKeyEvent* tecla)
     default:
         break;
     }
-    const QString texto = tecla->text();
-    if (texto.isEmpty() || !texto.front().isPrint()
-        || (tecla->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-        return true;  // editing and clipboard keys, shortcuts, Tab, and the like
-    const QString separador = QLocale().decimalPoint();
-    for (const QChar c : texto) {
-        const bool permitido = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || separador.contains(c);
-        if (!permitido) {
-            QApplication::beep();
-            emit TeclaRecusada();
-            return false;
-        }
+    // Shortcuts (the clipboard's among them) are the editor's and the window's.
+    if (tecla->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return true;
+    const QByteArray texto = tecla->text().toUtf8();
+    //: The decimal separator of this language's numbers, one character: the
+    //: number fields let it be typed (and then read the text as 0).
+    const QByteArray separador = QCoreApplication::translate("CampoInteiro", ",").toUtf8();
+    const auto digitado = TCampoInteiro::Digitado(std::string_view(texto.constData(), std::size_t(texto.size())),
+                                                  std::string_view(separador.constData(), std::size_t(separador.size())));
+    if (digitado == TCampoInteiro::TDigitado::Recusado) {
+        QApplication::beep();
+        emit TeclaRecusada();
+        return false;
     }
     return true;
 }

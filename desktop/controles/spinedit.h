@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TSpinEdit: a whole-number field with up and down arrows.
 //
-// Value reads the text as a 32-bit signed whole number (an optional sign and
-// decimal digits); any other text, empty included, reads as 0. There is no
-// range limit and the text is never rewritten behind the user's back.
-// The arrows, and the Up and Down keys, step the value by 1 and show it as a
-// plain whole number; a held arrow repeats after 400 ms, then every 100 ms.
-// Typed characters other than digits, the signs and the locale's decimal
-// separator are refused with a beep, and so is Enter; pasting is free.
+// What the field reads, steps, lets be typed and takes from screen readers
+// is the core's TCampoInteiro, the page's fields' too; this is the widget
+// around it. Value reads the text as a 32-bit signed whole number (an
+// optional sign and decimal digits); any other text, empty included, reads
+// as 0. There is no range limit and the text is never rewritten behind the
+// user's back. The arrows, and the Up and Down keys, step the value by 1 and
+// show it as a plain whole number; a held arrow repeats after 400 ms, then
+// every 100 ms. Typed text other than digits, the signs and the decimal
+// separator of the language in use (translated, context "CampoInteiro") is
+// refused with a beep, and so is Enter; pasting is free.
 // OnChange fires once for every change of the text and never otherwise.
 // Screen readers see a spin box under the field's accessible name, with its
 // text and value, and hear every change of it. A value they set is rounded to
@@ -46,12 +49,9 @@ public:
     QRect Seta(int sentido) const;
 
     // Reads text the way Value does: 0 for anything that is not a 32-bit whole
-    // number (LeInteiro32, the core's LeInteiro.h, which the files of the
-    // exercise mode and the command line share).
+    // number (TCampoInteiro::Le, on the core's LeInteiro32, which the files of
+    // the exercise mode and the command line share).
     static int LeInteiro(const QString& texto);
-    // The whole number a screen reader's value stands for: rounded, clamped to
-    // the 32-bit range; false for a value that is not a number.
-    static bool ValorLimitado(double valor, int& inteiro);
 
 signals:
     void OnChange(QObject* Sender);

@@ -27,6 +27,13 @@ const CAMPOS = [
       texto: "4", valor: 4, paraLeitores: null },
     { nome: "the decimal separator goes in and reads as 0", campo: "SpinX", passos: [["seleciona"], ["digita", "1,5"]],
       texto: "1,5", valor: 0, paraLeitores: "1,5" },
+    // The separator is the language's, not the browser's locale's.
+    { nome: "in English the decimal point goes in, the comma is refused", campo: "SpinX", idiomas: "de-DE,en",
+      passos: [["seleciona"], ["digita", "1,.5"]], texto: "1.5", valor: 0, paraLeitores: "1.5" },
+    { nome: "Portuguese chosen on the switch: the comma goes in, the point is refused", campo: "SpinX", idiomas: "en-US",
+      passos: [["idioma", "pt"], ["seleciona"], ["digita", "1.,5"]], texto: "1,5", valor: 0, paraLeitores: "1,5" },
+    { nome: "an emoji, a combining mark and a zero-width space typed are refused", campo: "SpinX",
+      passos: [["seleciona"], ["digita", "1\u{1F600}\u0301\u200B2"]], texto: "12", valor: 12, paraLeitores: null },
     { nome: "a lone minus reads as 0", campo: "SpinY", passos: [["seleciona"], ["digita", "-"]],
       texto: "-", valor: 0, paraLeitores: "-", veredito: INVISIVEL },
     { nome: "empty reads as 0 and stays empty", campo: "SpinY", passos: [["seleciona"], ["tecla", "Backspace"]],
@@ -59,11 +66,13 @@ const CAMPOS = [
       texto: "+090", valor: 90, paraLeitores: "+090", veredito: VISIVEL },
 ];
 
+// Besides the user's own actions on a field: the language switch.
+const acoesDosCampos = { ...acoes, idioma: (pagina, _id, idioma) => pagina.select("#Idioma", idioma) };
 for (const linha of CAMPOS) {
     caso(`field ${linha.campo}: ${linha.nome}`, async ({ abre, servidor, navegador }) => {
-        const pagina = await abre();
+        const pagina = await abre("", linha.idiomas);
         if (linha.passos.some(([acao]) => acao === "cola")) await permiteAreaDeTransferencia(navegador, servidor.url);
-        for (const [acao, argumento] of linha.passos) await acoes[acao](pagina, linha.campo, argumento);
+        for (const [acao, argumento] of linha.passos) await acoesDosCampos[acao](pagina, linha.campo, argumento);
         const janela = await leJanela(pagina);
         const i = ["SpinX", "SpinY", "SpinZ", "SpinAngulo"].indexOf(linha.campo);
         assert.equal(janela.textos[i], linha.texto, "text");

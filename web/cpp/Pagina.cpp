@@ -15,6 +15,7 @@
 // buffer with their count. A held arrow repeats here, after
 // 400 ms then every 100 ms, and tells the script (Module.aoMudar) after each
 // repeated step.
+#include "CampoInteiro.h"
 #include "Cena.h"
 #include "EstadoAula.h"
 #include "ExercicioWeb.h"
@@ -77,7 +78,6 @@ TGestosWeb gestos(janela);
 TExercicioWeb exercicio(janela);
 std::string nomeDoConjunto;  // the set the script hands in next, or the link named
 std::optional<TRecusaAula> recusa;
-std::string separadorDecimal = ",";
 int quadros = 0;
 
 std::vector<char> entrada(256);
@@ -302,12 +302,6 @@ EMSCRIPTEN_KEEPALIVE const char* remocao_traduz()
     return resposta.c_str();
 }
 
-// The decimal separator of the browser's locale (the input), which the fields let through.
-EMSCRIPTEN_KEEPALIVE void remocao_separador()
-{
-    separadorDecimal = Entrada();
-}
-
 // The link's query (the input, with or without its "?"): its lesson, or
 // the start state and a refusal (returns 1) when a value does not read.
 EMSCRIPTEN_KEEPALIVE int remocao_le_link()
@@ -344,10 +338,13 @@ EMSCRIPTEN_KEEPALIVE void remocao_valor_de_fora(int campo)
     Conclui();
 }
 
-// Whether typing the input into a field is allowed: 1 yes, 0 refused.
+// Whether typing the input into a field is allowed: 1 yes, 0 refused. The
+// decimal separator the fields let through is the language's in use, as on
+// the desktop.
 EMSCRIPTEN_KEEPALIVE int remocao_aceita()
 {
-    return TCampoInteiro::AceitaDigitado(Entrada(), separadorDecimal) ? 1 : 0;
+    const auto digitado = TCampoInteiro::Digitado(Entrada(), TEXTO("CampoInteiro", ","));
+    return digitado == TCampoInteiro::TDigitado::Recusado ? 0 : 1;
 }
 
 // One step of a field (Up, Down); 0 when refused at the ends of the range.

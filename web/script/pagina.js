@@ -210,11 +210,6 @@
             m._remocao_usa_idioma();
             aplica();
         });
-        // The decimal separator of the browser's locale, which the fields let through as the desktop's do.
-        const separador = new Intl.NumberFormat(navigator.languages).formatToParts(1.5).find((p) => p.type === "decimal");
-        envia(separador ? separador.value : ".");
-        m._remocao_separador();
-
         // A lesson in the link.
         envia(location.search);
         m._remocao_le_link();
