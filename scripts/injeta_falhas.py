@@ -106,7 +106,7 @@ FALHAS = [
     ("wheel: from within the range, further than 1000", "core/Orbita.cpp", "TRoda::Gira",
      "std::max(kDistanciaMaxima, distanciaAtual)", "std::max(2 * kDistanciaMaxima, distanciaAtual)",
      fuzz("fuzz_orbita")),
-    ("window: a drag goes on from its last rounded point", "desktop/janela/GestosVistas.cpp", "TGestosVistas::Arrasta",
+    ("gestures: a drag goes on from its last rounded point", "core/Gestos.cpp", "TGestos::Arrasta",
      "if (Observador() != ultimoPonto_) {", "if (true) {", teste("tst_resistencia_san", "tst_resistencia")),
     ("exercise: a wrong answer counts as right", "core/SessaoExercicio.cpp", "TSessaoExercicio::Responde",
      "certas_ += *certa;", "certas_ += 1;", teste("nucleo_exercicio_san", "nucleo_exercicio")),

@@ -10,10 +10,10 @@
 
 namespace {
 
-// A wheel's notch is 120 eighths of a degree. Smooth scrolling that comes in
-// pixels only counts a notch for every 60 of them, what a notch scrolls a list.
 constexpr long double kOitavosPorEntalhe = 120;
 constexpr long double kPixelsPorEntalhe = 60;
+// The mouse is one pointer.
+constexpr int kMouse = 0;
 
 }  // namespace
 
@@ -26,123 +26,87 @@ TGestosVistas::TGestosVistas(TOGLView* cena, TOGLView* observador, const TCampos
     }
 }
 
-TPonto TGestosVistas::Observador() const
+TSpinEdit* TGestosVistas::Campo(TCampo campo) const
 {
-    return {campos_.X->Value(), campos_.Y->Value(), campos_.Z->Value()};
+    switch (campo) {
+    case X: return campos_.X;
+    case Y: return campos_.Y;
+    case Z: return campos_.Z;
+    case Angulo: break;
+    }
+    return campos_.Angulo;
 }
 
-void TGestosVistas::EscreveObservador(TPonto ponto)
+std::int32_t TGestosVistas::Valor(TCampo campo) const
 {
-    // Field by field, as a user would type them; a field that already reads
-    // its value is left as it is.
-    if (campos_.X->Value() != ponto.X)
-        campos_.X->SetValue(ponto.X);
-    if (campos_.Y->Value() != ponto.Y)
-        campos_.Y->SetValue(ponto.Y);
-    if (campos_.Z->Value() != ponto.Z)
-        campos_.Z->SetValue(ponto.Z);
+    return Campo(campo)->Value();
+}
+
+void TGestosVistas::Escreve(TCampo campo, std::int32_t valor)
+{
+    Campo(campo)->SetValue(valor);
+}
+
+bool TGestosVistas::Travados() const
+{
+    return campos_.X->isReadOnly() || campos_.Angulo->isReadOnly();
 }
 
 bool TGestosVistas::eventFilter(QObject* objeto, QEvent* evento)
 {
-    TOGLView* vista = objeto == cena_ ? cena_ : objeto == observador_ ? observador_ : nullptr;
-    if (!vista)
+    TOGLView* widget = objeto == cena_ ? cena_ : objeto == observador_ ? observador_ : nullptr;
+    if (!widget)
         return QObject::eventFilter(objeto, evento);
-    // A gesture edits the fields: where they cannot be edited, it does nothing.
-    if (campos_.X->isReadOnly() || campos_.Angulo->isReadOnly()) {
-        Termina();
+    // Any event on a view while the fields are locked ends a drag under way.
+    if (gestos_.Travados()) {
+        MostraCursores();
         return QObject::eventFilter(objeto, evento);
     }
+    const TGestos::TVista vista = widget == cena_ ? TGestos::VistaCena : TGestos::VistaObservador;
+    bool tomado = false;
     switch (evento->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(evento);
-        if (mouse->button() != Qt::LeftButton)
-            break;
-        Comeca(vista, mouse->position());
-        return true;
+        if (mouse->button() == Qt::LeftButton)
+            tomado = gestos_.Aperta(vista, kMouse, mouse->position().x(), mouse->position().y(), widget->width());
+        break;
     }
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(evento);
-        if (vista != arrastada_)
-            break;
-        if (!(mouse->buttons() & Qt::LeftButton)) {
-            // The release went elsewhere (the window lost the mouse).
-            Termina();
-            break;
-        }
-        Arrasta(mouse->position());
-        return true;
+        if (mouse->buttons() & Qt::LeftButton)
+            tomado = gestos_.Move(vista, kMouse, mouse->position().x(), mouse->position().y());
+        else
+            gestos_.Cancela(vista, kMouse);  // the release went elsewhere (the window lost the mouse)
+        break;
     }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(evento);
-        if (mouse->button() != Qt::LeftButton || vista != arrastada_)
-            break;
-        Arrasta(mouse->position());
-        Termina();
-        return true;
+        if (mouse->button() == Qt::LeftButton)
+            tomado = gestos_.Solta(vista, kMouse, mouse->position().x(), mouse->position().y());
+        break;
     }
-    case QEvent::Wheel:
-        if (vista != observador_)
-            break;
-        Roda(*static_cast<QWheelEvent*>(evento));
-        return true;
+    case QEvent::Wheel: {
+        const auto* roda = static_cast<QWheelEvent*>(evento);
+        // Away from the user (a positive delta) brings the observer nearer.
+        const long double entalhes = !roda->angleDelta().isNull() ? roda->angleDelta().y() / kOitavosPorEntalhe
+                                                                   : roda->pixelDelta().y() / kPixelsPorEntalhe;
+        tomado = gestos_.Roda(vista, entalhes);
+        break;
+    }
     default:
         break;
     }
-    return QObject::eventFilter(objeto, evento);
+    MostraCursores();
+    return tomado || QObject::eventFilter(objeto, evento);
 }
 
-void TGestosVistas::Comeca(TOGLView* vista, QPointF ondeMouse)
+void TGestosVistas::MostraCursores()
 {
-    arrastada_ = vista;
-    ultimoMouse_ = inicioMouse_ = ondeMouse;
-    // In the view's own (logical) pixels: the same sweep on any screen density.
-    grausPorPixel_ = GrausPorPixel(vista->width());
-    ultimoPonto_ = Observador();
-    orbita_ = TOrbita(ultimoPonto_);
-    ultimoAngulo_ = anguloInicial_ = campos_.Angulo->Value();
-    vista->setCursor(Qt::ClosedHandCursor);
-}
-
-void TGestosVistas::Arrasta(QPointF ondeMouse)
-{
-    if (arrastada_ == observador_) {
-        // Typed into, or moved by the wheel, since the last step: the drag
-        // goes on from there, by what the mouse moved since.
-        if (Observador() != ultimoPonto_) {
-            orbita_ = TOrbita(Observador());
-            inicioMouse_ = ultimoMouse_;
-        }
-        const QPointF desvio = ondeMouse - inicioMouse_;
-        // The cube follows the hand: dragging right walks the observer to its
-        // left, dragging down raises it.
-        ultimoPonto_ = orbita_.Gira(-desvio.x() * grausPorPixel_, desvio.y() * grausPorPixel_);
-        EscreveObservador(ultimoPonto_);
-    } else if (arrastada_ == cena_) {
-        if (campos_.Angulo->Value() != ultimoAngulo_) {
-            anguloInicial_ = campos_.Angulo->Value();
-            inicioMouse_ = ultimoMouse_;
-        }
-        // Dragging right turns the near side of the scene to the right.
-        ultimoAngulo_ = AnguloArrastado(anguloInicial_, (ondeMouse.x() - inicioMouse_.x()) * grausPorPixel_);
-        if (campos_.Angulo->Value() != ultimoAngulo_)
-            campos_.Angulo->SetValue(ultimoAngulo_);
-    }
-    ultimoMouse_ = ondeMouse;
-}
-
-void TGestosVistas::Termina()
-{
-    if (arrastada_)
-        arrastada_->setCursor(Qt::OpenHandCursor);
-    arrastada_ = nullptr;
-}
-
-void TGestosVistas::Roda(const QWheelEvent& roda)
-{
-    // Away from the user (a positive delta) brings the observer nearer.
-    const long double entalhes = !roda.angleDelta().isNull() ? roda.angleDelta().y() / kOitavosPorEntalhe
-                                                              : roda.pixelDelta().y() / kPixelsPorEntalhe;
-    EscreveObservador(roda_.Gira(Observador(), entalhes));
+    const int arrastada = gestos_.Arrastada();
+    if (arrastada == arrastadaMostrada_)
+        return;
+    arrastadaMostrada_ = arrastada;
+    cena_->setCursor(arrastada == TGestos::VistaCena ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
+    observador_->setCursor(arrastada == TGestos::VistaObservador ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
 }

@@ -2,27 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GestosVistas: the mouse in the two views, as one more way to edit the fields.
 //
-// In the observer's view a drag with the left button walks the observer around
-// the cube's centre and the wheel (or a trackpad's smooth scrolling) brings it
-// nearer or takes it further; in the scene view a sideways drag turns the
-// scene. Orbita works out where each gesture leads; the result is written into
-// X, Y, Z or the scene angle through the fields' own interface, as typing
-// would, so their change handlers do all the rest. The fields stay the one
-// place the observer and the angle live: a drag goes on from whatever they say.
+// Where each gesture leads is the core's (Gestos, the page's gestures too):
+// in the observer's view a drag with the left button walks the observer
+// around the cube's centre and the wheel brings it nearer or takes it
+// further; in the scene view a sideways drag turns the scene; while the
+// fields are read-only nothing happens. Here the mouse's events become its
+// calls, in the view's own (logical) pixels, and Qt's wheel units become
+// notches: 120 eighths of a degree, or, for smooth scrolling that comes in
+// pixels only, 60 of them, what a notch scrolls a list. The result is
+// written into X, Y, Z or the scene angle through the fields' own
+// interface, as typing would, so their change handlers do all the rest.
 // The views show an open hand, a closed one while dragging, and take no focus.
 #pragma once
 
-#include "Orbita.h"
+#include "Gestos.h"
 
 #include <QObject>
-#include <QPointF>
 
-class QMouseEvent;
-class QWheelEvent;
 class TOGLView;
 class TSpinEdit;
 
-class TGestosVistas : public QObject {
+class TGestosVistas : public QObject, private TCamposDosGestos {
     Q_OBJECT
 public:
     struct TCampos {
@@ -39,27 +39,17 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void Comeca(TOGLView* vista, QPointF ondeMouse);
-    void Arrasta(QPointF ondeMouse);
-    void Termina();
-    void Roda(const QWheelEvent& roda);
+    std::int32_t Valor(TCampo campo) const override;
+    void Escreve(TCampo campo, std::int32_t valor) override;
+    bool Travados() const override;
 
-    TPonto Observador() const;
-    void EscreveObservador(TPonto ponto);
+    TSpinEdit* Campo(TCampo campo) const;
+    // The closed hand over the view being dragged, the open one elsewhere.
+    void MostraCursores();
 
     TOGLView* cena_;
     TOGLView* observador_;
     TCampos campos_;
-
-    // The drag under way (arrastada_ is null between drags).
-    TOGLView* arrastada_ = nullptr;
-    QPointF inicioMouse_;
-    QPointF ultimoMouse_;
-    long double grausPorPixel_ = 0;
-    TOrbita orbita_{TPonto{}};
-    TPonto ultimoPonto_;
-    std::int32_t anguloInicial_ = 0;
-    std::int32_t ultimoAngulo_ = 0;
-
-    TRoda roda_;
+    TGestos gestos_{*this};
+    int arrastadaMostrada_ = -1;
 };

@@ -2,15 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core's side of the controls both editions share, the same on every
 // target: a whole-number field's steps, the value an assistive tool sets,
-// and what typing may put in it (in two languages' separators).
+// and what typing may put in it (in two languages' separators); and the
+// gestures on the views, as sequences of pointer and wheel events over a
+// set of fields, with where each leaves the fields. Where a drag leads was
+// worked out by hand from the orbit (a sweep across a view is half a turn,
+// the distance kept), and agrees with what the desktop's window and the
+// page are held to.
 #include "CampoInteiro.h"
+#include "Geometria.h"
+#include "Gestos.h"
 
 #include "tabela.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -164,13 +173,213 @@ void Digitado(TTabela& t)
             std::string("refused"));
 }
 
+// Fields as the gestures see them.
+class TCamposDeTeste : public TCamposDosGestos {
+public:
+    std::array<std::int32_t, 4> valores{20, 20, -20, 0};
+    bool travados = false;
+    int escritas = 0;
+
+    std::int32_t Valor(TCampo campo) const override { return valores[std::size_t(campo)]; }
+    void Escreve(TCampo campo, std::int32_t valor) override
+    {
+        valores[std::size_t(campo)] = valor;
+        ++escritas;
+    }
+    bool Travados() const override { return travados; }
+};
+
+// One thing done to the fields or the views.
+struct TPasso {
+    enum TAcao { Aperta, Move, Solta, Cancela, Roda, Trava, Digita } acao;
+    int vista = 0;  // TGestos::TVista; the field for Digita
+    int id = 1;
+    double x = 0, y = 0;  // where; the notches for Roda; the value for Digita; locked (1) for Trava
+};
+
+using TRoteiro = std::vector<TPasso>;
+
+// The views' sizes in pixels, and their middles.
+constexpr int kLargura[2] = {310, 270};
+constexpr double kMeioX[2] = {155, 135};
+constexpr double kMeioY = 129;
+
+TPasso Em(TPasso::TAcao acao, int vista, double dx, double dy, int id = 1)
+{
+    return {acao, vista, id, kMeioX[vista] + dx, kMeioY + dy};
+}
+
+// A drag from the middle of the view to an offset, in moves as a hand makes them.
+TRoteiro Arrasto(int vista, double dx, double dy, int passos = 5)
+{
+    TRoteiro roteiro{Em(TPasso::Aperta, vista, 0, 0)};
+    for (int i = 1; i <= passos; ++i)
+        roteiro.push_back(Em(TPasso::Move, vista, dx * i / passos, dy * i / passos));
+    roteiro.push_back(Em(TPasso::Solta, vista, dx, dy));
+    return roteiro;
+}
+
+TRoteiro operator+(TRoteiro a, const TRoteiro& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::string Campos(const TCamposDeTeste& campos)
+{
+    const auto& v = campos.valores;
+    return "(" + std::to_string(v[0]) + ", " + std::to_string(v[1]) + ", " + std::to_string(v[2]) + ") "
+        + std::to_string(v[3]);
+}
+
+void Executa(TGestos& gestos, TCamposDeTeste& campos, const TRoteiro& roteiro)
+{
+    for (const TPasso& p : roteiro) {
+        const auto vista = p.vista == 0 ? TGestos::VistaCena : TGestos::VistaObservador;
+        switch (p.acao) {
+        case TPasso::Aperta: gestos.Aperta(vista, p.id, p.x, p.y, kLargura[vista]); break;
+        case TPasso::Move: gestos.Move(vista, p.id, p.x, p.y); break;
+        case TPasso::Solta: gestos.Solta(vista, p.id, p.x, p.y); break;
+        case TPasso::Cancela: gestos.Cancela(vista, p.id); break;
+        case TPasso::Roda: gestos.Roda(vista, p.x); break;
+        case TPasso::Trava: campos.travados = p.x != 0; break;
+        case TPasso::Digita: campos.valores[std::size_t(p.vista)] = std::int32_t(p.x); break;
+        }
+    }
+}
+
+void Gestos(TTabela& t)
+{
+    constexpr int C = TGestos::VistaCena, O = TGestos::VistaObservador;
+    const auto digita = [](int campo, std::int32_t valor) { return TPasso{TPasso::Digita, campo, 0, double(valor), 0}; };
+    const auto roda = [](int vista, long double entalhes) { return TPasso{TPasso::Roda, vista, 0, double(entalhes), 0}; };
+    const auto trava = [](bool sim) { return TPasso{TPasso::Trava, 0, 0, sim ? 1.0 : 0.0, 0}; };
+    using A = std::array<std::int32_t, 4>;
+    struct TLinha {
+        const char* nome;
+        A antes;
+        TRoteiro roteiro;
+        A depois;
+    };
+    const A inicio{20, 20, -20, 0};
+    const TLinha linhas[] = {
+        // 270 pixels are half a turn: 90 of them, 60 degrees about the vertical.
+        {"observer: a third of the width right", inicio, Arrasto(O, 90, 0), {27, 20, 7, 0}},
+        {"observer: 45 pixels down raise it", inicio, Arrasto(O, 0, 45), {10, 31, -10, 0}},
+        {"observer: there and back within one drag, the very start",
+         inicio,
+         {Em(TPasso::Aperta, O, 0, 0), Em(TPasso::Move, O, 23, -9), Em(TPasso::Move, O, 70, -30),
+          Em(TPasso::Move, O, 31, -2), Em(TPasso::Solta, O, 0, 0)},
+         inicio},
+        {"observer: typed into during a drag, it goes on from the typed point",
+         inicio,
+         {Em(TPasso::Aperta, O, 0, 0), Em(TPasso::Move, O, 90, 0), digita(0, 0), digita(1, 0), digita(2, 30),
+          Em(TPasso::Move, O, 180, 0), Em(TPasso::Solta, O, 180, 0)},
+         {-26, 0, 15, 0}},
+        {"observer: at the centre nothing moves", {0, 0, 0, 0}, Arrasto(O, 80, 40), {0, 0, 0, 0}},
+        // 310 pixels are half a turn of the scene.
+        {"scene: half the width right", inicio, Arrasto(C, 155, 20), {20, 20, -20, 90}},
+        {"scene: a tenth of the width left", inicio, Arrasto(C, -31, 0), {20, 20, -20, -18}},
+        {"scene: from a typed angle", {20, 20, -20, 30}, Arrasto(C, 62, 0), {20, 20, -20, 66}},
+        {"scene: up and down turn nothing", {20, 20, -20, 45}, Arrasto(C, 0, 120), {20, 20, -20, 45}},
+        {"scene: held at the top of the range", {20, 20, -20, 2147483600}, Arrasto(C, 155, 0),
+         {20, 20, -20, kMaior}},
+        {"scene: typed into during a drag, it goes on from the typed angle",
+         inicio,
+         {Em(TPasso::Aperta, C, 0, 0), Em(TPasso::Move, C, 155, 0), digita(3, 10), Em(TPasso::Move, C, 310, 0),
+          Em(TPasso::Solta, C, 310, 0)},
+         {20, 20, -20, 100}},
+        // The wheel's notch: the distance by 1.1.
+        {"wheel: a notch nearer", inicio, {roda(O, 1)}, {18, 18, -18, 0}},
+        {"wheel: a notch further", inicio, {roda(O, -1)}, {22, 22, -22, 0}},
+        {"wheel: eighths of a notch add up", inicio, TRoteiro(8, roda(O, 0.125L)), {18, 18, -18, 0}},
+        {"wheel: over the scene view, nothing", inicio, {roda(C, 1), roda(C, -3)}, inicio},
+        {"pinch: two fingers spread to twice the distance bring it to half",
+         inicio,
+         {Em(TPasso::Aperta, O, -30, 0, 1), Em(TPasso::Aperta, O, 30, 0, 2), Em(TPasso::Move, O, -45, 0, 1),
+          Em(TPasso::Move, O, 45, 0, 2), Em(TPasso::Move, O, -60, 0, 1), Em(TPasso::Move, O, 60, 0, 2)},
+         {10, 10, -10, 0}},
+        {"pinch: the finger left drags on from where it stands",
+         inicio,
+         {Em(TPasso::Aperta, O, -30, 0, 1), Em(TPasso::Aperta, O, 30, 0, 2), Em(TPasso::Move, O, -60, 0, 1),
+          Em(TPasso::Move, O, 60, 0, 2), Em(TPasso::Solta, O, 60, 0, 2), Em(TPasso::Move, O, 30, 0, 1),
+          Em(TPasso::Solta, O, 30, 0, 1)},
+         {14, 10, 4, 0}},
+        {"pinch: none on the scene view, the second finger ignored",
+         inicio,
+         {Em(TPasso::Aperta, C, 0, 0, 1), Em(TPasso::Aperta, C, 40, 0, 2), Em(TPasso::Move, C, 155, 0, 2),
+          Em(TPasso::Move, C, 31, 0, 1), Em(TPasso::Solta, C, 155, 0, 2), Em(TPasso::Solta, C, 31, 0, 1)},
+         {20, 20, -20, 18}},
+        {"a pointer pressed on the other view during a drag is ignored",
+         inicio,
+         {Em(TPasso::Aperta, O, 0, 0, 1), Em(TPasso::Aperta, C, 0, 0, 2), Em(TPasso::Move, C, 155, 0, 2),
+          Em(TPasso::Move, O, 90, 0, 1), Em(TPasso::Solta, C, 155, 0, 2), Em(TPasso::Solta, O, 90, 0, 1)},
+         {27, 20, 7, 0}},
+        // The desktop's mouse when its release went elsewhere: pressed again, a new drag.
+        {"a pointer pressed again while held starts afresh",
+         inicio,
+         {Em(TPasso::Aperta, O, 0, 0), Em(TPasso::Move, O, 90, 0), Em(TPasso::Aperta, O, 0, 0),
+          Em(TPasso::Move, O, 90, 0), Em(TPasso::Solta, O, 90, 0)},
+         {7, 20, 27, 0}},
+        {"a pointer lost ends the drag without a step",
+         inicio,
+         {Em(TPasso::Aperta, O, 0, 0), Em(TPasso::Move, O, 90, 0), Em(TPasso::Cancela, O, 0, 0),
+          Em(TPasso::Move, O, 0, 45), Em(TPasso::Solta, O, 0, 45)},
+         {27, 20, 7, 0}},
+        {"locked: a drag and the wheel do nothing", inicio, TRoteiro{trava(true)} + Arrasto(O, 90, 0)
+             + Arrasto(C, 155, 0) + TRoteiro{roda(O, 1)}, inicio},
+        {"locked during a drag: it ends, and goes on no more once unlocked",
+         inicio,
+         {Em(TPasso::Aperta, O, 0, 0), Em(TPasso::Move, O, 45, 0), trava(true), Em(TPasso::Move, O, 90, 0),
+          trava(false), Em(TPasso::Move, O, 135, 0), Em(TPasso::Solta, O, 135, 0)},
+         {27, 20, -7, 0}},
+    };
+    for (const TLinha& l : linhas) {
+        TCamposDeTeste campos;
+        campos.valores = l.antes;
+        TGestos gestos(campos);
+        Executa(gestos, campos, l.roteiro);
+        TCamposDeTeste esperado;
+        esperado.valores = l.depois;
+        t.Igual(std::string("gestures: ") + l.nome, Campos(campos), Campos(esperado));
+        t.Resposta("gestures", l.nome, Campos(campos));
+    }
+
+    // A gesture that lands where the fields already are writes nothing, as
+    // typing the same text would change nothing.
+    TCamposDeTeste quietos;
+    quietos.valores = {0, 0, 0, 0};
+    TGestos noCentro(quietos);
+    Executa(noCentro, quietos, Arrasto(O, 80, 40) + TRoteiro{roda(O, 2)});
+    t.Igual("gestures: at the centre no field is written", quietos.escritas, 0);
+
+    // Pixel by pixel, each step turns less than a unit at this distance: the
+    // observer still moves all along, and ends where one quick move takes it.
+    TCamposDeTeste devagar, depressa;
+    TGestos gestosDevagar(devagar), gestosDepressa(depressa);
+    std::vector<std::string> visitados;
+    Executa(gestosDevagar, devagar, {Em(TPasso::Aperta, O, 0, 0)});
+    for (int i = 1; i <= 60; ++i) {
+        Executa(gestosDevagar, devagar, {Em(TPasso::Move, O, i, i / 3)});
+        if (visitados.empty() || visitados.back() != Campos(devagar))
+            visitados.push_back(Campos(devagar));
+    }
+    Executa(gestosDevagar, devagar, {Em(TPasso::Solta, O, 60, 20)});
+    Executa(gestosDepressa, depressa, {Em(TPasso::Aperta, O, 0, 0), Em(TPasso::Solta, O, 60, 20)});
+    t.Igual("gestures: a slow drag ends where a quick one does", Campos(devagar), Campos(depressa));
+    t.Confere("gestures: a slow drag moves all along", visitados.size() >= 20, std::to_string(visitados.size()));
+    t.Resposta("gestures", "a slow drag", Campos(devagar));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    ConfiguraPontoFlutuante();
     TTabela t("nucleo_controles", argc, argv);
     Passos(t);
     ValoresDeFora(t);
     Digitado(t);
+    Gestos(t);
     return t.Fim();
 }

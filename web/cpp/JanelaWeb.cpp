@@ -102,14 +102,6 @@ void TJanelaWeb::EscreveCampo(int campo, std::int32_t valor)
         MudouCampo(campo);
 }
 
-void TJanelaWeb::EscreveObservador(TPonto ponto)
-{
-    const std::int32_t valores[3] = {ponto.X, ponto.Y, ponto.Z};
-    for (int eixo = 0; eixo < 3; ++eixo)
-        if (campos_[eixo].Valor() != valores[eixo])
-            EscreveCampo(eixo, valores[eixo]);
-}
-
 void TJanelaWeb::AplicaAula(const TEstadoAula& aula)
 {
     if (aula.observador)

@@ -52,8 +52,6 @@ public:
     void MostraRemocao(bool sim);
     // A field written as the gestures write it: the value as a whole number.
     void EscreveCampo(int campo, std::int32_t valor);
-    // The observer written field by field, each only when it reads another value.
-    void EscreveObservador(TPonto ponto);
     // A lesson's start, as the desktop applies its command line: the fields'
     // texts as typing sets them, the face as a choice in the list (analysed
     // even when it was already chosen). What is not given stays.
