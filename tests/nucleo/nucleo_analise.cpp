@@ -14,6 +14,7 @@
 #include "Geometria.h"
 #include "MiraDaCamera.h"
 #include "Orbita.h"
+#include "Solido.h"
 
 #include "oraculos.h"
 #include "tabela.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,7 +42,7 @@ std::string Ponto(long double x, long double y, long double z)
     return "(" + NumeroInteiro(x) + ", " + NumeroInteiro(y) + ", " + NumeroInteiro(z) + ")";
 }
 
-std::string Mantidas(const std::array<bool, kNumeroFaces>& mantidas)
+std::string Mantidas(const std::vector<bool>& mantidas)
 {
     std::string texto;
     for (const bool m : mantidas)
@@ -184,7 +186,7 @@ void Vereditos(TTabela& t)
     };
     for (const TLinha& l : linhas) {
         TVetor normal, visada;
-        AnalisaFace(l.face, l.x, l.y, l.z, normal, visada);
+        AnalisaFace(SolidoCubo(), l.face, l.x, l.y, l.z, normal, visada);
         const TContasDoVeredito contas = ContasDoVeredito(normal, visada);
         const std::string escritos = "(" + contas.normal[0] + ", " + contas.normal[1] + ", " + contas.normal[2] + ") ("
             + contas.visada[0] + ", " + contas.visada[1] + ", " + contas.visada[2] + ")";
@@ -214,10 +216,10 @@ void Vereditos(TTabela& t)
             }
         };
         const std::int32_t x = coordenada(), y = coordenada(), z = coordenada();
-        const TTodasAsFaces todas = TodasAsFaces(x, y, z);
+        const TTodasAsFaces todas = TodasAsFaces(SolidoCubo(), x, y, z);
         std::string resposta;
         int esperadas = 0;
-        for (int face = 0; face < kNumeroFaces; ++face) {
+        for (int face = 0; face < SolidoCubo().NumeroDeFaces(); ++face) {
             const TFaceDoObservador& f = todas.faces[std::size_t(face)];
             resposta += f.produtoEmTexto + (f.visivel ? "+ " : "- ");
             esperadas += oraculo::Visivel(face, x, y, z);
@@ -247,15 +249,15 @@ void EstadoDaAnalise(TTabela& t)
     confere("at the start", e, "nothing analysed, face -1 from (0, 0, 0), (0, 0, 0) (0, 0, 0), visible");
     // The zero vectors give 0: the verdict shown at start.
     t.Confere("the start's verdict", e.Decide());
-    t.Confere("no face chosen: nothing analysed", !e.Analisa(-1, {20, 20, -20}) && !e.faceAnalisada);
-    t.Confere("Face Amarela from the start's observer", e.Analisa(0, {20, 20, -20}) && !e.Decide());
+    t.Confere("no face chosen: nothing analysed", !e.Analisa(SolidoCubo(), -1, {20, 20, -20}) && !e.faceAnalisada);
+    t.Confere("Face Amarela from the start's observer", e.Analisa(SolidoCubo(), 0, {20, 20, -20}) && !e.Decide());
     confere("Face Amarela analysed", e, "analysed, face 0 from (20, 20, -20), (0, 0, 1) (30, 30, -30), invisible");
     // A face that is no row leaves the last analysis as it was, observer included.
     const TEstadoAnalise antes = e;
-    t.Confere("a face past the table", !e.Analisa(kNumeroFaces, {0, 0, 30}));
+    t.Confere("a face past the list", !e.Analisa(SolidoCubo(), SolidoCubo().NumeroDeFaces(), {0, 0, 30}));
     e.Decide();
     confere("the last analysis kept", e, escrito(antes).c_str());
-    t.Confere("Face Azul from the same point", e.Analisa(1, {20, 20, -20}) && e.Decide());
+    t.Confere("Face Azul from the same point", e.Analisa(SolidoCubo(), 1, {20, 20, -20}) && e.Decide());
     confere("Face Azul analysed", e, "analysed, face 1 from (20, 20, -20), (0, 0, -1) (10, 10, -10), visible");
 }
 
@@ -285,7 +287,7 @@ void Remocao(TTabela& t)
         {"inside, any angle", 3, 3, -3, 77, "000000"},
     };
     for (const TLinha& l : linhas) {
-        const std::string mantidas = Mantidas(FacesMantidas(l.x, l.y, l.z, l.angulo));
+        const std::string mantidas = Mantidas(FacesMantidas(SolidoCubo(), l.x, l.y, l.z, l.angulo));
         t.Igual(std::string("faces kept: ") + l.nome, mantidas, std::string(l.mantidas));
         t.Resposta("faces kept", l.nome, mantidas);
     }
@@ -297,10 +299,10 @@ void Remocao(TTabela& t)
         const auto coordenada = [&] { return std::int32_t(std::int64_t(gerador() % (2u << escala)) - (1 << escala)); };
         const std::int32_t x = coordenada(), y = coordenada(), z = coordenada();
         const std::int32_t angulo = i % 4 == 0 ? std::int32_t(gerador()) : std::int32_t(gerador() % 721) - 360;
-        const auto mantidas = FacesMantidas(x, y, z, angulo);
+        const auto mantidas = FacesMantidas(SolidoCubo(), x, y, z, angulo);
         if (i % 10 == 0) {
-            const auto semGiro = FacesMantidas(x, y, z, 360 * std::int32_t(gerador() % 1000));
-            for (int face = 0; face < kNumeroFaces; ++face)
+            const auto semGiro = FacesMantidas(SolidoCubo(), x, y, z, 360 * std::int32_t(gerador() % 1000));
+            for (int face = 0; face < SolidoCubo().NumeroDeFaces(); ++face)
                 if (semGiro[std::size_t(face)] != oraculo::Visivel(face, x, y, z))
                     t.Confere("unturned, the verdict's faces: " + Ponto(x, y, z), false);
         }
