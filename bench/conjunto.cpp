@@ -12,6 +12,7 @@
 // "resultado <chave> <valor>" lines for the driver (bancada --apenas conjunto)
 // and fails if the set does not load whole.
 #include "ArquivoConjunto.h"
+#include "Solido.h"
 #include "medida.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ int main(int argc, char* argv[])
 
     auto carrega = [&]() {
         const qint64 inicio = AgoraNs();
-        const auto lido = LeConjunto(caminho);
+        const auto lido = LeConjunto(caminho, SolidoCubo());
         const double ms = double(AgoraNs() - inicio) / 1e6;
         const TConjunto* conjunto = std::get_if<TConjunto>(&lido);
         if (!conjunto || int(conjunto->rodadas.size()) != linhas) {

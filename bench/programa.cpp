@@ -25,7 +25,7 @@
 //                  timed from the key to both views having swapped their
 //                  new frame
 #include "ControlesRemocao.h"
-#include "FacesCubo.h"
+#include "Solido.h"
 #include "ModoExercicio.h"
 #include "Remocao.h"
 
@@ -316,14 +316,14 @@ private:
     }
 
     // The right product for the round in the fields: the face's normal
-    // against the observer, less the half edge (the face's plane).
+    // against the observer less the face's point (the face's plane).
     std::int64_t ProdutoCerto() const
     {
-        const int face = controles_.ComboFace->ItemIndex();
+        const TFaceSolido& face = SolidoCubo().faces[std::size_t(controles_.ComboFace->ItemIndex())];
         const std::int64_t obs[3] = {controles_.SpinX->Value(), controles_.SpinY->Value(), controles_.SpinZ->Value()};
-        std::int64_t produto = -10;
-        for (int i = 0; i < 3; ++i)
-            produto += kFacesCubo[face].normal[i] * obs[i];
+        std::int64_t produto = 0;
+        for (std::size_t i = 0; i < 3; ++i)
+            produto += std::int64_t(face.normal[i]) * (obs[i] - std::int64_t(face.referencia[i]));
         return produto;
     }
 

@@ -7,17 +7,18 @@
 #include <cmath>
 #include <cstdio>
 
-bool AnalisaFace(int i, std::int32_t x, std::int32_t y, std::int32_t z, TVetor& Normal, TVetor& Visada)
+bool AnalisaFace(const TSolido& solido, int i, std::int32_t x, std::int32_t y, std::int32_t z, TVetor& Normal,
+                 TVetor& Visada)
 {
-    if (!FaceValida(i))
+    if (!solido.FaceValida(i))
         return false;
-    const TFaceCubo& face = kFacesCubo[i];
+    const TFaceSolido& face = solido.faces[std::size_t(i)];
     Normal.X = face.normal[0];
     Normal.Y = face.normal[1];
     Normal.Z = face.normal[2];
-    Visada.X = std::int64_t{x} - face.referencia[0];
-    Visada.Y = std::int64_t{y} - face.referencia[1];
-    Visada.Z = std::int64_t{z} - face.referencia[2];
+    Visada.X = Estendido(static_cast<long double>(x) - face.referencia[0]);
+    Visada.Y = Estendido(static_cast<long double>(y) - face.referencia[1]);
+    Visada.Z = Estendido(static_cast<long double>(z) - face.referencia[2]);
     return true;
 }
 
@@ -64,14 +65,15 @@ TContasDoVeredito ContasDoVeredito(const TVetor& normal, const TVetor& visada)
             FaceVisivel(produto)};
 }
 
-TTodasAsFaces TodasAsFaces(std::int32_t x, std::int32_t y, std::int32_t z)
+TTodasAsFaces TodasAsFaces(const TSolido& solido, std::int32_t x, std::int32_t y, std::int32_t z)
 {
-    TTodasAsFaces todas{};
-    for (int i = 0; i < kNumeroFaces; ++i) {
+    TTodasAsFaces todas;
+    todas.faces.reserve(solido.faces.size());
+    for (int i = 0; i < solido.NumeroDeFaces(); ++i) {
         TVetor normal, visada;
-        AnalisaFace(i, x, y, z, normal, visada);
+        AnalisaFace(solido, i, x, y, z, normal, visada);
         const long double produto = ProdutoEscalar(normal, visada);
-        todas.faces[i] = {produto, NumeroInteiro(produto), FaceVisivel(produto)};
+        todas.faces.push_back({produto, NumeroInteiro(produto), FaceVisivel(produto)});
         todas.visiveis += FaceVisivel(produto);
     }
     return todas;

@@ -2,13 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cena: the numbers of the scene both views paint, written once for every
 // renderer that paints it (the desktop's OpenGL views and the browser's
-// WebGL canvases): the two cameras, the light, the cube's edge, the width of
-// a removed face's outline and the face whose triangle shows before the
-// first analysis. The faces themselves are in the face table (FacesCubo.h).
+// WebGL canvases): the two cameras, the light and the width of a removed
+// face's outline. The solid itself, its faces and the face whose triangle
+// shows before the first analysis, is a value of its own (Solido.h).
 // Plain C++, no Qt, no OpenGL.
 #pragma once
-
-#include "FacesCubo.h"
 
 // A view's camera as it starts: where it stands, its turn about x, y and z in
 // degrees (the view applies them after moving the scene by the negated
@@ -31,14 +29,6 @@ inline constexpr float kAmbienteLuz[] = {0.5f, 0.5f, 0.5f, 1.0f};
 inline constexpr float kDifusaLuz[] = {0.8f, 0.8f, 0.8f, 1.0f};
 inline constexpr float kPosicaoLuz[] = {30.0f, 30.0f, 0.0f, 1.0f};
 
-// The cube of the scene: centred on the origin, edge 20.
-inline constexpr long double kArestaCubo = 20;
-
 // How wide a removed face's outline is drawn in the scene view, in the
 // window's (the page's) pixels; a dense screen's own pixels may be more.
 inline constexpr float kLarguraContorno = 2.0f;
-
-// The entry the face list shows at start; before the first analysis its
-// triangle is the one drawn.
-inline constexpr int kFaceInicial = IndiceDaFace("Face Rosa");
-static_assert(FaceValida(kFaceInicial));

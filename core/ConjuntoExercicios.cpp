@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConjuntoExercicios.h"
 
-#include "FacesCubo.h"
 #include "LeInteiro.h"
 #include "TextoDobrado.h"
 #include "Utf8.h"
@@ -96,7 +95,7 @@ std::optional<TErroConjunto> LeCampos(const std::vector<std::string_view>& campo
             nome += campos[i];
         }
         rodada.face = palavras.Face(nome);
-        if (FaceValida(rodada.face))
+        if (rodada.face >= 0)
             depois = 3 + quantas;
     }
     if (depois == 0) {

@@ -4,7 +4,8 @@
 //
 // UTF-8 text, one round a line: X Y Z FACE [ÂNGULO] [visível|produto]. The
 // face by its list entry ("Face Verde") or its colour alone ("verde"), in
-// Portuguese or in another language the front end gives (NomesDasFaces.h);
+// Portuguese or in another language the front end gives, of the solid the
+// reader of names was made for (NomesDasFaces.h);
 // the kind's word (Portuguese only, the file's own) likewise in any case and
 // with accents optional (TextoDobrado.h); whole numbers as the fields read
 // them (LeInteiro.h), each within 32 bits, the angle too (the scene-angle
@@ -14,7 +15,7 @@
 // blanks (Utf8.h). Lines may end in LF or CR LF (a CR alone ends no line),
 // and a UTF-8 byte order mark may open the file, or a line (where files were
 // joined); anywhere else it is a character like any other. The observer may
-// stand anywhere, inside the cube or in a face's plane included: a teacher
+// stand anywhere, inside the solid or in a face's plane included: a teacher
 // may mean it.
 //
 // All or nothing: the rounds are handed back only when every line reads;

@@ -4,9 +4,9 @@
 
 #include "AnaliseFaces.h"
 
-bool TEstadoAnalise::Analisa(int i, const std::array<std::int32_t, 3>& ponto)
+bool TEstadoAnalise::Analisa(const TSolido& solido, int i, const std::array<std::int32_t, 3>& ponto)
 {
-    if (!AnalisaFace(i, ponto[0], ponto[1], ponto[2], normal, visada))
+    if (!AnalisaFace(solido, i, ponto[0], ponto[1], ponto[2], normal, visada))
         return false;
     faceAnalisada = true;
     faceDaAnalise = i;

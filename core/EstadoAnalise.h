@@ -8,13 +8,14 @@
 // face has been analysed yet, the verdict on them, and the face and the
 // observer of the last analysis. It starts with nothing analysed: zero
 // vectors, no face, and the verdict shown at start, visible. Analisa takes a
-// face (its row in the face table, FacesCubo.h) and an observer point, as
-// the list and the fields give them; Decide forms the dot product and
-// decides (AnaliseFaces.h). A face that is no row (none chosen) leaves the
-// state as it was, so the verdict repeats the last analysis.
+// solid, one of its faces (its index in the solid's list, Solido.h) and an
+// observer point, as the list and the fields give them; Decide forms the dot
+// product and decides (AnaliseFaces.h). A face the solid lacks (none chosen)
+// leaves the state as it was, so the verdict repeats the last analysis.
 #pragma once
 
 #include "Geometria.h"
+#include "Solido.h"
 
 #include <array>
 #include <cstdint>
@@ -27,8 +28,9 @@ struct TEstadoAnalise {
     int faceDaAnalise = -1;
     std::array<std::int32_t, 3> observador{};
 
-    // Analyses face i for the observer; false, and nothing changes, when i is no face.
-    bool Analisa(int i, const std::array<std::int32_t, 3>& ponto);
+    // Analyses the solid's face i for the observer; false, and nothing
+    // changes, when i is no face of it.
+    bool Analisa(const TSolido& solido, int i, const std::array<std::int32_t, 3>& ponto);
     // The verdict on normal and visada, kept in visivel.
     bool Decide();
 };

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EstadoAula.h"
 
-#include "FacesCubo.h"
 #include "LeInteiro.h"
 #include "Utf8.h"
 
@@ -89,7 +88,7 @@ std::optional<TRecusaAula> LeOpcaoDaAula(TOpcaoAula opcao, std::string_view valo
     }
     case TOpcaoAula::Face: {
         const int face = nomes.Face(valor);
-        if (!FaceValida(face))
+        if (face < 0)
             return recusa(TMotivo::Face);
         estado.face = face;
         return std::nullopt;
@@ -125,7 +124,7 @@ std::variant<TEstadoAula, TRecusaAula> LeConsultaDaAula(std::string_view consult
     return estado;
 }
 
-std::string ValorDaOpcao(TOpcaoAula opcao, const TEstadoAula& estado)
+std::string ValorDaOpcao(TOpcaoAula opcao, const TEstadoAula& estado, const TSolido& solido)
 {
     switch (opcao) {
     case TOpcaoAula::Observador:
@@ -134,10 +133,10 @@ std::string ValorDaOpcao(TOpcaoAula opcao, const TEstadoAula& estado)
         return std::to_string((*estado.observador)[0]) + "," + std::to_string((*estado.observador)[1]) + ","
             + std::to_string((*estado.observador)[2]);
     case TOpcaoAula::Face: {
-        if (!estado.face || !FaceValida(*estado.face))
+        if (!estado.face || !solido.FaceValida(*estado.face))
             return {};
         // The colour alone names the face, in the fewest letters.
-        const std::string_view nome = kFacesCubo[*estado.face].nome;
+        const std::string_view nome = solido.faces[std::size_t(*estado.face)].nome;
         std::string cor(nome.substr(nome.find(' ') + 1));
         for (char& c : cor)
             if (c >= 'A' && c <= 'Z')
@@ -150,11 +149,11 @@ std::string ValorDaOpcao(TOpcaoAula opcao, const TEstadoAula& estado)
     return estado.angulo ? std::to_string(*estado.angulo) : std::string();
 }
 
-std::string ComandoDoEstado(std::string_view programa, const TEstadoAula& estado)
+std::string ComandoDoEstado(std::string_view programa, const TEstadoAula& estado, const TSolido& solido)
 {
     std::string comando = ArgumentoCitado(programa);
     for (const TOpcaoAula opcao : kOpcoes) {
-        const std::string valor = ValorDaOpcao(opcao, estado);
+        const std::string valor = ValorDaOpcao(opcao, estado, solido);
         if (!valor.empty())
             comando += " " + ArgumentoCitado("--" + std::string(NomeDaOpcao(opcao)) + "=" + valor);
     }
@@ -178,11 +177,11 @@ std::string ArgumentoCitado(std::string_view argumento)
     return citado + '"';
 }
 
-std::string ConsultaDoEstado(const TEstadoAula& estado)
+std::string ConsultaDoEstado(const TEstadoAula& estado, const TSolido& solido)
 {
     std::string consulta;
     for (const TOpcaoAula opcao : kOpcoes) {
-        const std::string valor = ValorDaOpcao(opcao, estado);
+        const std::string valor = ValorDaOpcao(opcao, estado, solido);
         if (valor.empty())
             continue;
         if (!consulta.empty())

@@ -27,7 +27,7 @@
 // What is not given stays as the front end starts.
 struct TEstadoAula {
     std::optional<std::array<std::int32_t, 3>> observador;
-    std::optional<int> face;  // the face's row in the face table
+    std::optional<int> face;  // the face's index in the solid's list
     std::optional<std::int32_t> angulo;
 
     bool operator==(const TEstadoAula&) const = default;
@@ -65,15 +65,16 @@ std::optional<TRecusaAula> LeOpcaoDaAula(TOpcaoAula opcao, std::string_view valo
 // first value that does not read refuses the whole.
 std::variant<TEstadoAula, TRecusaAula> LeConsultaDaAula(std::string_view consulta, const TNomesDasFaces& nomes);
 
-// The value an option is written with: "30,-15,-25"; the face's colour alone,
-// Portuguese, in small letters ("azul"), the fewest letters that name it;
-// "-30". Empty when the state does not give the option (or no valid face).
-std::string ValorDaOpcao(TOpcaoAula opcao, const TEstadoAula& estado);
+// The value an option is written with: "30,-15,-25"; the face's colour alone
+// (its name without its first word), Portuguese, in small letters ("azul"),
+// the fewest letters that name it; "-30". Empty when the state does not give
+// the option (or no face of the solid).
+std::string ValorDaOpcao(TOpcaoAula opcao, const TEstadoAula& estado, const TSolido& solido);
 
-// The command line that starts programa in the state given: the program, then
-// --observador, --face and --angulo, each as the state gives them, each
-// argument quoted where a shell or a desktop launcher needs it.
-std::string ComandoDoEstado(std::string_view programa, const TEstadoAula& estado);
+// The command line that starts programa in the state given, of the solid:
+// the program, then --observador, --face and --angulo, each as the state
+// gives them, each argument quoted where a shell or a desktop launcher needs it.
+std::string ComandoDoEstado(std::string_view programa, const TEstadoAula& estado, const TSolido& solido);
 // One argument as a POSIX shell and a desktop entry's Exec key both read it:
 // as it is when it holds only letters, digits and _ @ + = : , . / - (ASCII);
 // otherwise in double quotes, with \ " $ and ` escaped by a backslash.
@@ -82,7 +83,7 @@ std::string ArgumentoCitado(std::string_view argumento);
 // The state as a link's query, without the "?": "observador=30,-15,-25&face=azul&angulo=-30",
 // each value percent-encoded (what it holds never needs it but for what a
 // link cannot carry as it is).
-std::string ConsultaDoEstado(const TEstadoAula& estado);
+std::string ConsultaDoEstado(const TEstadoAula& estado, const TSolido& solido);
 // Bytes as a link's query carries them: ASCII letters, digits and - . _ ~ ,
 // as they are, every other byte as %XX (capitals).
 std::string CodificaParaConsulta(std::string_view texto);

@@ -72,8 +72,8 @@ TDuplo Oposto(const TDuplo& a)
 
 }  // namespace
 
-std::array<bool, kNumeroFaces> FacesMantidas(std::int32_t x, std::int32_t y, std::int32_t z,
-                                             std::int32_t anguloCena)
+std::vector<bool> FacesMantidas(const TSolido& solido, std::int32_t x, std::int32_t y, std::int32_t z,
+                                std::int32_t anguloCena)
 {
     // The angle within one turn, then split into whole quarter turns, which
     // swap and negate the cosine and the sine exactly, and what is left of it.
@@ -86,27 +86,23 @@ std::array<bool, kNumeroFaces> FacesMantidas(std::int32_t x, std::int32_t y, std
         s = c;
         c = cosseno;
     }
-    // The scene angle turns the cube by (c, s) about y; the camera, turned the
-    // other way, stands where the cube's own frame sees it:
-    // (c x - s z, y, s x + c z). Each face's normal picks one of those
-    // coordinates, with a sign; the face is kept when the camera stands at
-    // its plane's distance, 10, or beyond.
-    std::array<bool, kNumeroFaces> mantidas{};
-    for (int i = 0; i < kNumeroFaces; ++i) {
-        const TFaceCubo& face = kFacesCubo[i];
+    // The scene angle turns the solid by (c, s) about y; the camera, turned
+    // the other way, stands where the solid's own frame sees it:
+    // (c x - s z, y, s x + c z). Against a normal (nx, ny, nz) that is x
+    // times nx c + nz s, z times nz c - nx s, and y times ny; the face is
+    // kept when the camera stands at its plane's distance, the normal times
+    // its reference point, or beyond. Where a normal has one component, the
+    // other's terms are exact zeros, which change no sum.
+    std::vector<bool> mantidas(solido.faces.size());
+    for (std::size_t i = 0; i < solido.faces.size(); ++i) {
+        const TFaceSolido& face = solido.faces[i];
+        const double nx = face.normal[0], ny = face.normal[1], nz = face.normal[2];
         TSoma soma;
-        if (face.normal[0] != 0) {
-            MaisProduto(soma, face.normal[0] > 0 ? c : Oposto(c), x);
-            MaisProduto(soma, face.normal[0] > 0 ? Oposto(s) : s, z);
-        } else if (face.normal[2] != 0) {
-            MaisProduto(soma, face.normal[2] > 0 ? s : Oposto(s), x);
-            MaisProduto(soma, face.normal[2] > 0 ? c : Oposto(c), z);
-        } else {
-            soma.Mais(double(face.normal[1]) * double(y));
-        }
-        // The face's plane: its normal times its reference corner (10 for every face).
-        soma.Mais(-double(face.normal[0] * face.referencia[0] + face.normal[1] * face.referencia[1]
-                          + face.normal[2] * face.referencia[2]));
+        MaisProduto(soma, {nx * c.alto + nz * s.alto, nx * c.baixo + nz * s.baixo}, x);
+        MaisProduto(soma, {nz * c.alto - nx * s.alto, nz * c.baixo - nx * s.baixo}, z);
+        soma.Mais(ProdutoExato(ny, double(y)));
+        for (std::size_t eixo = 0; eixo < 3; ++eixo)
+            soma.Mais(Oposto(ProdutoExato(face.normal[eixo], face.referencia[eixo])));
         mantidas[i] = soma.Valor() >= 0;
     }
     return mantidas;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LinhaRegistro.h"
 
-#include "FacesCubo.h"
 #include "LeInteiro.h"
 
 #include <cstdlib>
@@ -50,10 +49,10 @@ std::string_view CabecalhoDoRegistro()
     return "Quando,Arquivo,Linha,X,Y,Z,Face,Ângulo,Tipo,Resposta certa,Resposta do aluno,Resultado\n";
 }
 
-std::string LinhaDoRegistro(const TRespostaRegistrada& resposta)
+std::string LinhaDoRegistro(const TSolido& solido, const TRespostaRegistrada& resposta)
 {
     const TRodada& r = resposta.rodada;
-    const TResposta certa = RespostaCerta(r);
+    const TResposta certa = RespostaCerta(solido, r);
     const std::string campos[] = {
         resposta.quando ? Iso8601(*resposta.quando) : std::string(),
         CampoCsv(resposta.arquivo),
@@ -61,7 +60,7 @@ std::string LinhaDoRegistro(const TRespostaRegistrada& resposta)
         std::to_string(r.x),
         std::to_string(r.y),
         std::to_string(r.z),
-        CampoCsv(kFacesCubo[r.face].nome),
+        CampoCsv(solido.faces[std::size_t(r.face)].nome),
         std::to_string(resposta.angulo),
         std::string(NomeDoTipo(r.tipo)),
         RespostaComoTexto(r, certa),

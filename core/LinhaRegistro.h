@@ -52,8 +52,8 @@ std::string Iso8601(const TQuando& quando);
 // apostrophe before what a spreadsheet would compute.
 std::string CampoCsv(std::string_view texto);
 
-// The header line and an answer's line, each ending in LF. The round's face
-// must be a row of the face table (RespostaCerta throws std::out_of_range
-// otherwise).
+// The header line and an answer's line, each ending in LF. The round is a
+// round of the solid, and its face must be one of the solid's (RespostaCerta
+// throws std::out_of_range otherwise).
 std::string_view CabecalhoDoRegistro();
-std::string LinhaDoRegistro(const TRespostaRegistrada& resposta);
+std::string LinhaDoRegistro(const TSolido& solido, const TRespostaRegistrada& resposta);

@@ -30,13 +30,15 @@ bool Contem(const std::vector<std::string>& lista, const std::string& palavra)
 
 TNomesDeUmIdioma SoAsCores(const TNomesDeUmIdioma& entradas)
 {
+    if (entradas.empty())
+        return {};
     std::vector<std::string> comuns = Palavras(entradas[0]);
-    for (int i = 1; i < kNumeroFaces; ++i) {
+    for (std::size_t i = 1; i < entradas.size(); ++i) {
         const std::vector<std::string> destas = Palavras(entradas[i]);
         std::erase_if(comuns, [&](const std::string& palavra) { return !Contem(destas, palavra); });
     }
-    TNomesDeUmIdioma cores;
-    for (int i = 0; i < kNumeroFaces; ++i) {
+    TNomesDeUmIdioma cores(entradas.size());
+    for (std::size_t i = 0; i < entradas.size(); ++i) {
         for (const std::string& palavra : Palavras(entradas[i])) {
             if (Contem(comuns, palavra))
                 continue;
@@ -48,17 +50,20 @@ TNomesDeUmIdioma SoAsCores(const TNomesDeUmIdioma& entradas)
     return cores;
 }
 
-TNomesDasFaces::TNomesDasFaces(const std::vector<TNomesDeUmIdioma>& outrosIdiomas)
+TNomesDasFaces::TNomesDasFaces(const TSolido& solido, const std::vector<TNomesDeUmIdioma>& outrosIdiomas)
+    : nomes_(solido.faces.size())
 {
     std::vector<TNomesDeUmIdioma> idiomas(1);
-    for (int i = 0; i < kNumeroFaces; ++i)
-        idiomas[0][i] = kFacesCubo[i].nome;
+    for (const TFaceSolido& face : solido.faces)
+        idiomas[0].push_back(face.nome);
     idiomas.insert(idiomas.end(), outrosIdiomas.begin(), outrosIdiomas.end());
     for (TNomesDeUmIdioma& entradas : idiomas) {
+        // A language gives one entry a face, empty where it lacks one.
+        entradas.resize(solido.faces.size());
         for (std::string& entrada : entradas)
             entrada = TextoDobrado(entrada);
         const TNomesDeUmIdioma cores = SoAsCores(entradas);
-        for (int i = 0; i < kNumeroFaces; ++i) {
+        for (std::size_t i = 0; i < entradas.size(); ++i) {
             if (entradas[i].empty())
                 continue;
             nomes_[i].push_back(entradas[i]);
@@ -76,8 +81,8 @@ int TNomesDasFaces::Face(std::string_view nome) const
     const std::string procurado = TextoDobrado(nome);
     if (procurado.empty())
         return -1;
-    for (int i = 0; i < kNumeroFaces; ++i)
+    for (std::size_t i = 0; i < nomes_.size(); ++i)
         if (Contem(nomes_[i], procurado))
-            return i;
+            return int(i);
     return -1;
 }

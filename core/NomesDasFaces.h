@@ -8,36 +8,36 @@
 // speaks ("Green Face", "green"), whatever language it speaks now, so that
 // a name reads the same face everywhere.
 //
-// The Portuguese names are the face table's (FacesCubo.h). The other
-// languages' come in as data from the front end, six entries a language in
-// the table's order (the desktop passes its translations' entries); the core
-// reads no translation files. A language's colours are the words of its
-// entries that not all six share, so any language's colours read too.
+// The Portuguese names are the solid's (Solido.h). The other languages' come
+// in as data from the front end, one entry a face in the solid's order (the
+// desktop passes its translations' entries); the core reads no translation
+// files. A language's colours are the words of its entries that not all of
+// them share, so any language's colours read too.
 #pragma once
 
-#include "FacesCubo.h"
+#include "Solido.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A language's six list entries, in the face table's order; an entry the
+// A language's list entries, one a face in the solid's order; an entry the
 // language lacks is empty.
-using TNomesDeUmIdioma = std::array<std::string, kNumeroFaces>;
+using TNomesDeUmIdioma = std::vector<std::string>;
 
-// The words of each entry that not all six share, single-spaced:
-// "Face Verde" gives "verde" among the Portuguese entries. Words are what the
-// entries' spaces (U+0020) separate.
+// The words of each entry that not all the entries share, single-spaced:
+// "Face Verde" gives "verde" among the cube's Portuguese entries. Words are
+// what the entries' spaces (U+0020) separate.
 TNomesDeUmIdioma SoAsCores(const TNomesDeUmIdioma& entradas);
 
 class TNomesDasFaces {
 public:
-    // The Portuguese names, and the entries of each other language given.
-    explicit TNomesDasFaces(const std::vector<TNomesDeUmIdioma>& outrosIdiomas = {});
+    // The solid's Portuguese names, and the entries of each other language
+    // given (a language's entries beyond the solid's faces are not read).
+    explicit TNomesDasFaces(const TSolido& solido, const std::vector<TNomesDeUmIdioma>& outrosIdiomas = {});
 
-    // The face's row in the face table, or -1 when the text names none.
+    // The face's index in the solid's list, or -1 when the text names none.
     int Face(std::string_view nome) const;
     // How many words the longest of those names has ("Face Verde": 2), so
     // that a reader of fields knows how many may make up one name.
@@ -45,6 +45,6 @@ public:
 
 private:
     // Every way a face may be named, folded, face by face.
-    std::array<std::vector<std::string>, kNumeroFaces> nomes_;
+    std::vector<std::vector<std::string>> nomes_;
     std::size_t palavrasDoMaiorNome_ = 1;
 };

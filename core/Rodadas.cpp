@@ -3,22 +3,20 @@
 #include "Rodadas.h"
 
 #include "AnaliseFaces.h"
-#include "FacesCubo.h"
 #include "Geometria.h"
 #include "LeInteiro.h"
 #include "Utf8.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <random>
 #include <stdexcept>
 
-TResposta RespostaCerta(const TRodada& rodada)
+TResposta RespostaCerta(const TSolido& solido, const TRodada& rodada)
 {
     TVetor Normal, Visada;
-    if (!AnalisaFace(rodada.face, rodada.x, rodada.y, rodada.z, Normal, Visada))
-        throw std::out_of_range("RespostaCerta: the round's face is not a row of the face table");
+    if (!AnalisaFace(solido, rodada.face, rodada.x, rodada.y, rodada.z, Normal, Visada))
+        throw std::out_of_range("RespostaCerta: the round's face is not a face of the solid");
     const long double produto = ProdutoEscalar(Normal, Visada);
     return {FaceVisivel(produto), static_cast<std::int64_t>(produto)};
 }
@@ -35,10 +33,10 @@ std::string RespostaComoTexto(const TRodada& rodada, const TResposta& certa)
     return certa.visivel ? "V" : "I";
 }
 
-std::optional<bool> AvaliaResposta(const TRodada& rodada, std::string_view resposta)
+std::optional<bool> AvaliaResposta(const TSolido& solido, const TRodada& rodada, std::string_view resposta)
 {
     resposta = SemBrancosNasPontas(resposta);
-    const TResposta certa = RespostaCerta(rodada);
+    const TResposta certa = RespostaCerta(solido, rodada);
     if (rodada.tipo == TTipoPergunta::Produto) {
         const auto produto = LeInteiroEntre(resposta, std::numeric_limits<std::int64_t>::min(),
                                             std::numeric_limits<std::int64_t>::max());
@@ -53,16 +51,25 @@ std::optional<bool> AvaliaResposta(const TRodada& rodada, std::string_view respo
     return std::nullopt;
 }
 
-bool ObservadorAleatorioValido(std::int32_t x, std::int32_t y, std::int32_t z)
+bool ObservadorAleatorioValido(const TSolido& solido, std::int32_t x, std::int32_t y, std::int32_t z)
 {
-    const std::int32_t meiaAresta = 10;  // the cube spans -10 ... 10 on each axis
+    const std::int32_t ponto[3] = {x, y, z};
     bool fora = false;
-    for (const std::int32_t c : {x, y, z}) {
-        if (c < -kLimiteAleatorio || c > kLimiteAleatorio || std::abs(c) == meiaAresta)
+    for (std::size_t eixo = 0; eixo < 3; ++eixo) {
+        if (ponto[eixo] < -kLimiteAleatorio || ponto[eixo] > kLimiteAleatorio)
             return false;
-        fora |= std::abs(c) > meiaAresta;
+        fora |= ponto[eixo] < solido.caixa.minimo[eixo] || ponto[eixo] > solido.caixa.maximo[eixo];
     }
-    return fora;
+    if (!fora)
+        return false;
+    // In a face's plane its dot product, the verdict's own, is 0.
+    for (int face = 0; face < solido.NumeroDeFaces(); ++face) {
+        TVetor Normal, Visada;
+        AnalisaFace(solido, face, x, y, z, Normal, Visada);
+        if (ProdutoEscalar(Normal, Visada) == 0)
+            return false;
+    }
+    return true;
 }
 
 namespace {
@@ -84,7 +91,7 @@ std::uint32_t Sorteia(std::mt19937& gerador, std::uint32_t n)
 
 }  // namespace
 
-std::vector<TRodada> RodadasAleatorias(int quantas, std::uint32_t semente)
+std::vector<TRodada> RodadasAleatorias(const TSolido& solido, int quantas, std::uint32_t semente)
 {
     std::mt19937 gerador(semente);
     std::vector<TRodada> rodadas;
@@ -97,9 +104,9 @@ std::vector<TRodada> RodadasAleatorias(int quantas, std::uint32_t semente)
         rodada.z = std::int32_t(Sorteia(gerador, valores)) - kLimiteAleatorio;
         // Observers the rule refuses are drawn again, whole, so those it keeps
         // are all equally likely.
-        if (!ObservadorAleatorioValido(rodada.x, rodada.y, rodada.z))
+        if (!ObservadorAleatorioValido(solido, rodada.x, rodada.y, rodada.z))
             continue;
-        rodada.face = int(Sorteia(gerador, kNumeroFaces));
+        rodada.face = int(Sorteia(gerador, std::uint32_t(solido.NumeroDeFaces())));
         rodada.tipo = Sorteia(gerador, 2) == 0 ? TTipoPergunta::Visivel : TTipoPergunta::Produto;
         rodadas.push_back(rodada);
     }

@@ -7,9 +7,12 @@
 // six-byte reals and FaceVisivel, so it cannot disagree with what the reveal
 // shows. AvaliaResposta reads a student's answer (V or I; a whole number) and
 // judges it; RespostaComoTexto writes the right one as the student would type
-// it. Random rounds stand outside the cube and off every face's plane (see
-// RodadasAleatorias). Texts are UTF-8.
+// it. Random rounds stand outside the solid and off every face's plane (see
+// RodadasAleatorias). Every round is a round of a solid (Solido.h), which
+// these take with it. Texts are UTF-8.
 #pragma once
+
+#include "Solido.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,7 +25,7 @@ enum class TTipoPergunta { Visivel, Produto };
 
 struct TRodada {
     std::int32_t x, y, z;               // the observer
-    int face;                           // row of the face table (FacesCubo.h)
+    int face;                           // the face's index in the solid's list
     std::optional<std::int32_t> angulo; // the scene angle, when the set gives one
     TTipoPergunta tipo = TTipoPergunta::Visivel;
     int linha = 0;                      // its line in the set's file (0: a random round)
@@ -38,8 +41,8 @@ struct TResposta {
     std::int64_t produto;
 };
 
-// Throws std::out_of_range when the round's face is not a row of the table.
-TResposta RespostaCerta(const TRodada& rodada);
+// Throws std::out_of_range when the round's face is not a face of the solid.
+TResposta RespostaCerta(const TSolido& solido, const TRodada& rodada);
 
 // The kind's word in a set's file and in the results file: "visível" or "produto".
 std::string_view NomeDoTipo(TTipoPergunta tipo);
@@ -53,21 +56,22 @@ std::string RespostaComoTexto(const TRodada& rodada, const TResposta& certa);
 // "visível?", V or I in either case; for "N·V", a whole number read as the
 // fields read one (an optional sign and digits 0-9, no spaces), in 64 bits.
 // Blanks around the answer do not count.
-std::optional<bool> AvaliaResposta(const TRodada& rodada, std::string_view resposta);
+std::optional<bool> AvaliaResposta(const TSolido& solido, const TRodada& rodada, std::string_view resposta);
 
-// How far random rounds go from the cube's centre on each axis.
+// How far random rounds go from the scene's centre on each axis.
 inline constexpr std::int32_t kLimiteAleatorio = 60;
 
-// quantas random rounds: whole-number observers in -60 ... 60 on each axis, any
-// face, either kind, no angle (the student's own stays), linha 0. No
-// coordinate is -10 or 10: there the observer would stand in the plane of a
-// face (the cube spans -10 ... 10), where that face's dot product is 0 and it
-// counts as seen edge-on, a verdict no picture can show; so the dot product of
-// every face is nonzero. And at least one coordinate lies beyond -10 ... 10:
-// never inside the cube, where no face is visible. The same seed gives the same
-// rounds on every machine, release and target (the drawing is done here, on
-// the standard's fully specified Mersenne Twister).
-std::vector<TRodada> RodadasAleatorias(int quantas, std::uint32_t semente);
+// quantas random rounds of the solid: whole-number observers in -60 ... 60 on
+// each axis, any face, either kind, no angle (the student's own stays), linha
+// 0. No observer stands in the plane of a face, where that face's dot product
+// is 0 and it counts as seen edge-on, a verdict no picture can show; so the
+// dot product of every face is nonzero. And none stands within the solid's
+// bounding box (its faces included): never inside the solid, where no face
+// is visible. For the cube, which spans -10 ... 10, that is: no coordinate
+// is -10 or 10, and at least one lies beyond. The same seed gives the same
+// rounds of the same solid on every machine, release and target (the drawing
+// is done here, on the standard's fully specified Mersenne Twister).
+std::vector<TRodada> RodadasAleatorias(const TSolido& solido, int quantas, std::uint32_t semente);
 
 // Whether an observer may be a random round's: the rule above.
-bool ObservadorAleatorioValido(std::int32_t x, std::int32_t y, std::int32_t z);
+bool ObservadorAleatorioValido(const TSolido& solido, std::int32_t x, std::int32_t y, std::int32_t z);

@@ -8,10 +8,11 @@
 #include <algorithm>
 #include <utility>
 
-bool TSessaoExercicio::Comeca(std::vector<TRodada> rodadas)
+bool TSessaoExercicio::Comeca(const TSolido& solido, std::vector<TRodada> rodadas)
 {
     if (rodadas.empty())
         return false;
+    solido_ = &solido;
     rodadas_ = std::move(rodadas);
     atual_ = 0;
     fase_ = TFaseExercicio::Pergunta;
@@ -32,7 +33,7 @@ std::optional<TJulgamento> TSessaoExercicio::Responde(std::string_view resposta)
     if (!Ativa() || fase_ != TFaseExercicio::Pergunta)
         return std::nullopt;
     const TRodada& r = rodadas_[atual_];
-    const std::optional<bool> certa = AvaliaResposta(r, resposta);
+    const std::optional<bool> certa = AvaliaResposta(*solido_, r, resposta);
     if (!certa)
         return std::nullopt;
     ++respondidas_;
@@ -42,8 +43,8 @@ std::optional<TJulgamento> TSessaoExercicio::Responde(std::string_view resposta)
     fase_ = TFaseExercicio::Revelada;
 
     TVetor Normal, Visada;
-    AnalisaFace(r.face, r.x, r.y, r.z, Normal, Visada);
-    return TJulgamento{*certa, RespostaCerta(r), SomaTermoATermo(Normal, Visada)};
+    AnalisaFace(*solido_, r.face, r.x, r.y, r.z, Normal, Visada);
+    return TJulgamento{*certa, RespostaCerta(*solido_, r), SomaTermoATermo(Normal, Visada)};
 }
 
 TPassoExercicio TSessaoExercicio::Avanca()

@@ -4,17 +4,17 @@
 // rounds, the one asked now, the answers judged and counted, the phase (a
 // question open, its answer revealed, the set's end) and the summary.
 //
-// A front end begins a set (Comeca), shows the current round while its
-// question is open, hands the student's answer to Responde, which judges it
-// as Rodadas.h does (the verdict's own right answer) and reveals it, and
-// moves on with Avanca. An answer that is no answer of the round's kind (a
-// letter to "N·V", a number to "visível?") is not judged and the question
-// stays open; an answer outside an open question counts for nothing. After
-// the last round's reveal Avanca ends the set; the summary then names the
-// first kErradasNomeadas rounds answered wrong and counts the rest. Another
-// Avanca at the end asks for another set, which the front end draws (its
-// seed is the front end's) and begins. The words, the widgets, the files and
-// the clock are the front end's.
+// A front end begins a set of rounds of a solid (Comeca), shows the current
+// round while its question is open, hands the student's answer to Responde,
+// which judges it as Rodadas.h does (the verdict's own right answer) and
+// reveals it, and moves on with Avanca. An answer that is no answer of the
+// round's kind (a letter to "N·V", a number to "visível?") is not judged and
+// the question stays open; an answer outside an open question counts for
+// nothing. After the last round's reveal Avanca ends the set; the summary
+// then names the first kErradasNomeadas rounds answered wrong and counts the
+// rest. Another Avanca at the end asks for another set, which the front end
+// draws (its seed is the front end's) and begins. The words, the widgets,
+// the files and the clock are the front end's.
 #pragma once
 
 #include "Rodadas.h"
@@ -58,9 +58,10 @@ public:
     // thousands, more than a summary could show.
     static constexpr std::size_t kErradasNomeadas = 10;
 
-    // A new set, its first question open and nothing answered; false (and
-    // nothing changes) when it has no rounds.
-    bool Comeca(std::vector<TRodada> rodadas);
+    // A new set of rounds of the solid, its first question open and nothing
+    // answered; false (and nothing changes) when it has no rounds. The solid
+    // outlives the set.
+    bool Comeca(const TSolido& solido, std::vector<TRodada> rodadas);
     // No set any more.
     void Termina();
 
@@ -68,6 +69,8 @@ public:
     TFaseExercicio Fase() const { return fase_; }
     // The round asked or revealed now (at the end, the last); needs a set.
     const TRodada& Rodada() const { return rodadas_[atual_]; }
+    // The solid of the set's rounds; needs a set.
+    const TSolido& Solido() const { return *solido_; }
     // Its number, counted from 0, and the set's size.
     std::size_t Atual() const { return atual_; }
     std::size_t Total() const { return rodadas_.size(); }
@@ -85,6 +88,7 @@ public:
     TResumoExercicio Resumo() const;
 
 private:
+    const TSolido* solido_ = nullptr;
     std::vector<TRodada> rodadas_;
     std::size_t atual_ = 0;
     TFaseExercicio fase_ = TFaseExercicio::Pergunta;

@@ -9,6 +9,7 @@
 #include "FacesMantidas.h"
 #include "MiraDaCamera.h"
 #include "Geometria.h"
+#include "Solido.h"
 
 #include "oraculos.h"
 
@@ -38,7 +39,7 @@ void ConfereAnalise(int face, std::int32_t x, std::int32_t y, std::int32_t z)
     Visada.X = 3; Visada.Y = 0; Visada.Z = -3;
     const TVetor normalAntes = Normal, visadaAntes = Visada;
 
-    const bool analisou = AnalisaFace(face, x, y, z, Normal, Visada);
+    const bool analisou = AnalisaFace(SolidoCubo(), face, x, y, z, Normal, Visada);
     if (analisou != (face >= 0 && face < 6))
         Falha("AnalisaFace disagrees on which indices are faces", face, x, y, z);
     if (!analisou) {
@@ -57,22 +58,23 @@ void ConfereAnalise(int face, std::int32_t x, std::int32_t y, std::int32_t z)
 
 void ConfereRemocao(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t angulo)
 {
-    const auto semGiro = FacesMantidas(x, y, z, 0);
-    for (int face = 0; face < kNumeroFaces; ++face)
-        if (semGiro[face] != oraculo::Visivel(face, x, y, z))
+    const TSolido& cubo = SolidoCubo();
+    const auto semGiro = FacesMantidas(cubo, x, y, z, 0);
+    for (int face = 0; face < cubo.NumeroDeFaces(); ++face)
+        if (semGiro[std::size_t(face)] != oraculo::Visivel(face, x, y, z))
             Falha("unturned, the faces kept are not those the verdict sees", face, x, y, z);
-    const auto girado = FacesMantidas(x, y, z, angulo);
+    const auto girado = FacesMantidas(cubo, x, y, z, angulo);
     // A face and the one opposite it are never both kept.
-    for (int face = 0; face < kNumeroFaces; ++face)
-        for (int outra = 0; outra < kNumeroFaces; ++outra) {
-            const int* n = kFacesCubo[face].normal;
-            const int* m = kFacesCubo[outra].normal;
+    for (std::size_t face = 0; face < cubo.faces.size(); ++face)
+        for (std::size_t outra = 0; outra < cubo.faces.size(); ++outra) {
+            const TCoordenadas& n = cubo.faces[face].normal;
+            const TCoordenadas& m = cubo.faces[outra].normal;
             if (n[0] == -m[0] && n[1] == -m[1] && n[2] == -m[2] && girado[face] && girado[outra])
-                Falha("a face and the opposite one both kept", face, x, y, z);
+                Falha("a face and the opposite one both kept", int(face), x, y, z);
         }
     // A whole turn more or less draws the same cube.
     const std::int64_t outro = std::int64_t{angulo} + (angulo < 0 ? 360 : -360);
-    if (FacesMantidas(x, y, z, static_cast<std::int32_t>(outro)) != girado)
+    if (FacesMantidas(cubo, x, y, z, static_cast<std::int32_t>(outro)) != girado)
         Falha("a whole turn changes the faces kept", -1, x, y, z);
 }
 

@@ -3,7 +3,7 @@
 // A teacher's set read from any bytes (LeConjuntoDeBytes): either a set or
 // one message, never a crash, and each held to what the format promises.
 //
-// A set: every round's face is a row of the face table, its kind one of the
+// A set: every round's face is a face of the cube, its kind one of the
 // two, its line numbers increasing and in the file; its right answer is the
 // one tests/oraculos.h works out apart; every line is read alone as it reads in
 // place (a round there, nothing there when blank or a comment): no line was
@@ -13,8 +13,8 @@
 // then holds no round at all.
 #include "ArquivoConjunto.h"
 
-#include "FacesCubo.h"
 #include "Geometria.h"
+#include "Solido.h"
 #include "oraculos.h"
 
 #include <QByteArray>
@@ -40,7 +40,7 @@ const QString kNome = QStringLiteral("f.txt");
 // line 1; at line 1 it is read as it stands.
 std::variant<TConjunto, QString> Sozinha(const QByteArray& linha, int numero)
 {
-    return LeConjuntoDeBytes(numero == 1 ? linha : "\n" + linha, kNome);
+    return LeConjuntoDeBytes(numero == 1 ? linha : "\n" + linha, kNome, SolidoCubo());
 }
 
 // Its message without "f.txt, linha N: ".
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     static const bool configurado = (ConfiguraPontoFlutuante(), true);
     (void)configurado;
     const QByteArray bytes(reinterpret_cast<const char*>(dados), qsizetype(tamanho));
-    const auto lido = LeConjuntoDeBytes(bytes, kNome);
+    const auto lido = LeConjuntoDeBytes(bytes, kNome, SolidoCubo());
     // The file's lines, as the format counts them: a last line without its
     // line break is a line; nothing after the last line break is not.
     QList<QByteArray> linhas = bytes.split('\n');
@@ -94,11 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
             if (r.linha <= anterior || r.linha > linhas.size())
                 Falha("line numbers out of order", QString::number(r.linha));
             anterior = r.linha;
-            if (!FaceValida(r.face))
+            if (!SolidoCubo().FaceValida(r.face))
                 Falha("a round without a face", QString::number(r.face));
             if (r.tipo != TTipoPergunta::Visivel && r.tipo != TTipoPergunta::Produto)
                 Falha("a round of no kind", QString::number(int(r.tipo)));
-            const TResposta certa = RespostaCerta(r);
+            const TResposta certa = RespostaCerta(SolidoCubo(), r);
             if (certa.visivel != oraculo::Visivel(r.face, r.x, r.y, r.z)
                 || certa.produto != oraculo::DistanciaAoPlano(r.face, r.x, r.y, r.z))
                 Falha("a wrong answer", QString::number(r.linha));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "EstadoInicial.h"
+#include "Solido.h"
 
 #include <QCommandLineParser>
 #include <QProcess>
@@ -28,7 +29,7 @@ inline bool LeEstado(const QStringList& argumentos, TEstadoInicial& estado, QStr
 {
     QCommandLineParser leitor;
     leitor.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    AdicionaOpcoesDeEstado(leitor);
+    AdicionaOpcoesDeEstado(leitor, SolidoCubo());
     if (!leitor.parse(ArgumentosDeEstado(QStringList{QStringLiteral("programa")} + argumentos))) {
         erro = leitor.errorText();
         return false;
@@ -37,5 +38,5 @@ inline bool LeEstado(const QStringList& argumentos, TEstadoInicial& estado, QStr
         erro = QStringLiteral("argumento inesperado: %1").arg(leitor.positionalArguments().constFirst());
         return false;
     }
-    return LeOpcoesDeEstado(leitor, estado, erro);
+    return LeOpcoesDeEstado(leitor, SolidoCubo(), estado, erro);
 }

@@ -15,6 +15,7 @@
 
 #include "FacesMantidas.h"
 #include "ModoExercicio.h"
+#include "Solido.h"
 #include "cena.h"
 #include "janela_teste.h"
 #include "linha_de_comando.h"
@@ -633,7 +634,7 @@ void TesteComandos::rodadasDeExercicio()
         }
         QVERIFY(!capa->isVisible());
         QVERIFY(j.Janela->RemocaoVisivel());
-        const auto mantidas = FacesMantidas(r.x, r.y, r.z, r.angulo.value_or(0));
+        const auto mantidas = FacesMantidas(SolidoCubo(), r.x, r.y, r.z, r.angulo.value_or(0));
         QVERIFY2(j.GL1->toolTip().startsWith(dicaCena + kDuasLinhas
                                              + kLinhaFaces.arg(std::count(mantidas.begin(), mantidas.end(), true))),
                  qPrintable(j.GL1->toolTip()));

@@ -5,6 +5,7 @@
 // file's own forms (byte order mark, CR LF, no final line break, the size
 // limit), and the file on disk (missing, a folder, unreadable, a device).
 #include "ArquivoConjunto.h"
+#include "Solido.h"
 
 #include "processo_filho.h"
 
@@ -40,7 +41,7 @@ int PapelLeSemPrivilegios(const QStringList& argumentos)
 {
     if (!PerdeOsPrivilegios())
         return 3;
-    std::printf("%s", Lido(LeConjunto(argumentos.value(0))).toUtf8().constData());
+    std::printf("%s", Lido(LeConjunto(argumentos.value(0), SolidoCubo())).toUtf8().constData());
     return 0;
 }
 
@@ -110,7 +111,7 @@ void TesteConjunto::linhaBoa()
     QFETCH(QString, rodada);
     // A comment and a blank line before it: the round is line 3.
     const QByteArray arquivo = "# rodada\n\n" + linha + "\n";
-    QCOMPARE(Lido(LeConjuntoDeBytes(arquivo, kNome)), QStringLiteral("3: ") + rodada);
+    QCOMPARE(Lido(LeConjuntoDeBytes(arquivo, kNome, SolidoCubo())), QStringLiteral("3: ") + rodada);
 }
 
 void TesteConjunto::linhaRuim_data()
@@ -202,7 +203,7 @@ void TesteConjunto::linhaRuim()
     QFETCH(QString, mensagem);
     // A good round before it and after it: nothing of the file is taken.
     const QByteArray arquivo = "1 2 3 verde\n" + linha + "\n4 5 6 azul\n";
-    QCOMPARE(Lido(LeConjuntoDeBytes(arquivo, kNome)), QStringLiteral("aula.txt, linha 2: ") + mensagem);
+    QCOMPARE(Lido(LeConjuntoDeBytes(arquivo, kNome, SolidoCubo())), QStringLiteral("aula.txt, linha 2: ") + mensagem);
 }
 
 void TesteConjunto::formaDoArquivo_data()
@@ -258,7 +259,7 @@ void TesteConjunto::formaDoArquivo()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, lido);
-    QCOMPARE(Lido(LeConjuntoDeBytes(bytes, kNome)), lido);
+    QCOMPARE(Lido(LeConjuntoDeBytes(bytes, kNome, SolidoCubo())), lido);
 }
 
 void TesteConjunto::arquivoNoDisco()
@@ -271,20 +272,20 @@ void TesteConjunto::arquivoNoDisco()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("# aula 3\n1 2 3 verde 30 produto\n\n-40 0 0 Face Vermelha\n");
     }
-    const auto lido = LeConjunto(bom);
+    const auto lido = LeConjunto(bom, SolidoCubo());
     QVERIFY(std::holds_alternative<TConjunto>(lido));
     QCOMPARE(std::get<TConjunto>(lido).arquivo, bom);
     QCOMPARE(Lido(lido), QStringLiteral("2: 1 2 3 2 30 produto; 4: -40 0 0 3 - visível"));
 
     // Every message names the file as it was given.
     const QString falta = pasta.filePath(QStringLiteral("não há.txt"));
-    QCOMPARE(Lido(LeConjunto(falta)), falta + QStringLiteral(": o arquivo não existe"));
-    QCOMPARE(Lido(LeConjunto(pasta.path())), pasta.path() + QStringLiteral(": é uma pasta, não um arquivo de exercícios"));
-    QCOMPARE(Lido(LeConjunto(bom + QStringLiteral("/x"))),
+    QCOMPARE(Lido(LeConjunto(falta, SolidoCubo())), falta + QStringLiteral(": o arquivo não existe"));
+    QCOMPARE(Lido(LeConjunto(pasta.path(), SolidoCubo())), pasta.path() + QStringLiteral(": é uma pasta, não um arquivo de exercícios"));
+    QCOMPARE(Lido(LeConjunto(bom + QStringLiteral("/x"), SolidoCubo())),
              bom + QStringLiteral("/x: o arquivo não pode ser lido: uma parte do caminho não é uma pasta"));
-    QCOMPARE(Lido(LeConjunto(QString())), QStringLiteral("nenhum arquivo de exercícios foi indicado"));
+    QCOMPARE(Lido(LeConjunto(QString(), SolidoCubo())), QStringLiteral("nenhum arquivo de exercícios foi indicado"));
     // A name that looks like the message's own placeholders is named as it is.
-    QCOMPARE(Lido(LeConjuntoDeBytes("1 2 3\n", QStringLiteral("turma %2 %1.txt"))),
+    QCOMPARE(Lido(LeConjuntoDeBytes("1 2 3\n", QStringLiteral("turma %2 %1.txt"), SolidoCubo())),
              QStringLiteral("turma %2 %1.txt, linha 1: campos de menos (3): uma rodada é ") + kFormato);
 
     // Too big is told from the size alone, before anything is read: a sparse
@@ -295,14 +296,14 @@ void TesteConjunto::arquivoNoDisco()
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(f.resize(3 * kTamanhoMaximoConjunto));
     }
-    QCOMPARE(Lido(LeConjunto(grande)),
+    QCOMPARE(Lido(LeConjunto(grande, SolidoCubo())),
              grande + QStringLiteral(": o arquivo tem 3145728 bytes, mais que o limite de um conjunto de exercícios, "
                                      "1 MiB (1048576 bytes)"));
     // A device that never ends has no size to tell: reading stops past the limit.
-    QCOMPARE(Lido(LeConjunto(QStringLiteral("/dev/zero"))),
+    QCOMPARE(Lido(LeConjunto(QStringLiteral("/dev/zero"), SolidoCubo())),
              QStringLiteral("/dev/zero: o arquivo passa de 1048576 bytes, mais que o limite de um conjunto de "
                             "exercícios, 1 MiB (1048576 bytes)"));
-    QCOMPARE(Lido(LeConjunto(QStringLiteral("/dev/null"))), QStringLiteral("/dev/null: o arquivo está vazio: nenhuma rodada"));
+    QCOMPARE(Lido(LeConjunto(QStringLiteral("/dev/null"), SolidoCubo())), QStringLiteral("/dev/null: o arquivo está vazio: nenhuma rodada"));
 }
 
 void TesteConjunto::arquivoSemPermissao()
@@ -331,7 +332,7 @@ void TesteConjunto::exemploDoPacote()
 {
     // The example installed with the package: a set that reads, with both
     // kinds, some angles, and an observer in a face's plane.
-    const auto lido = LeConjunto(QStringLiteral(EXEMPLO));
+    const auto lido = LeConjunto(QStringLiteral(EXEMPLO), SolidoCubo());
     QVERIFY2(std::holds_alternative<TConjunto>(lido), qPrintable(Lido(lido)));
     const std::vector<TRodada>& rodadas = std::get<TConjunto>(lido).rodadas;
     QVERIFY(rodadas.size() >= 8 && rodadas.size() <= 14);
@@ -339,7 +340,7 @@ void TesteConjunto::exemploDoPacote()
     for (const TRodada& r : rodadas) {
         produtos += r.tipo == TTipoPergunta::Produto;
         angulos += r.angulo.has_value();
-        noPlano += RespostaCerta(r).produto == 0;
+        noPlano += RespostaCerta(SolidoCubo(), r).produto == 0;
     }
     QVERIFY(produtos > 0 && produtos < int(rodadas.size()));
     QVERIFY(angulos > 0);

@@ -6,6 +6,7 @@
 // validator accepts them, and a state written as a command, split by the
 // shell, and read again by the same options.
 #include "EstadoInicial.h"
+#include "Solido.h"
 
 #include "linha_de_comando.h"
 
@@ -196,7 +197,7 @@ void TesteEstadoInicial::citacaoNumLancador()
     QTemporaryDir pasta;
     QVERIFY(pasta.isValid());
     const QString programa = QStringLiteral("/home/prof/Área de Trabalho/o \"cubo\" $1/remocao");
-    const QString comando = ComandoDoEstado(programa, Estado({{-30, 15, 25}}, 2, 30));
+    const QString comando = ComandoDoEstado(programa, Estado({{-30, 15, 25}}, 2, 30), SolidoCubo());
     QFile entrada(pasta.filePath(QStringLiteral("aula.desktop")));
     QVERIFY(entrada.open(QIODevice::WriteOnly));
     // The key file's own escape comes on top, as a launcher editor writes it: \\ for \.
@@ -230,7 +231,7 @@ void TesteEstadoInicial::comandoDeVolta()
 {
     QFETCH(QString, programa);
     QFETCH(TEstadoInicial, estado);
-    const QString comando = ComandoDoEstado(programa, estado);
+    const QString comando = ComandoDoEstado(programa, estado, SolidoCubo());
     const QStringList palavras = PalavrasDoShell(comando);
     QVERIFY(!palavras.isEmpty());
     QCOMPARE(palavras.first(), programa);

@@ -8,6 +8,7 @@
 // it (tests/cena.h), and quarter turns exact.
 #include "AnaliseFaces.h"
 #include "FacesMantidas.h"
+#include "Solido.h"
 
 #include "cena.h"
 
@@ -15,6 +16,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -23,12 +25,12 @@ constexpr std::int32_t kMinimo = std::numeric_limits<std::int32_t>::min();
 
 using TObservador = QList<int>;
 
-QStringList Nomes(const std::array<bool, kNumeroFaces>& mantidas)
+QStringList Nomes(const std::vector<bool>& mantidas)
 {
     QStringList nomes;
-    for (int i = 0; i < kNumeroFaces; ++i)
+    for (std::size_t i = 0; i < mantidas.size(); ++i)
         if (mantidas[i])
-            nomes << QString::fromUtf8(kFacesCubo[i].nome);
+            nomes << QString::fromStdString(SolidoCubo().faces[i].nome);
     return nomes;
 }
 
@@ -72,13 +74,13 @@ void TesteFacesMantidas::semGiroEOVeredito()
 {
     QFETCH(TObservador, observador);
     for (const std::int32_t angulo : {0, 360, -360, 720, 360 * 5965232}) {
-        const auto mantidas = FacesMantidas(observador[0], observador[1], observador[2], angulo);
-        for (int i = 0; i < kNumeroFaces; ++i) {
+        const auto mantidas = FacesMantidas(SolidoCubo(), observador[0], observador[1], observador[2], angulo);
+        for (int i = 0; i < SolidoCubo().NumeroDeFaces(); ++i) {
             TVetor normal, visada;
-            QVERIFY(AnalisaFace(i, observador[0], observador[1], observador[2], normal, visada));
+            QVERIFY(AnalisaFace(SolidoCubo(), i, observador[0], observador[1], observador[2], normal, visada));
             const bool visivel = FaceVisivel(ProdutoEscalar(normal, visada));
             QVERIFY2(mantidas[i] == visivel, qPrintable(QStringLiteral("%1 at a scene angle of %2: kept %3, verdict %4")
-                                                            .arg(QString::fromUtf8(kFacesCubo[i].nome)).arg(angulo)
+                                                            .arg(QString::fromStdString(SolidoCubo().faces[i].nome)).arg(angulo)
                                                             .arg(mantidas[i]).arg(visivel)));
         }
     }
@@ -118,7 +120,7 @@ void TesteFacesMantidas::cuboGirado()
     QFETCH(TObservador, observador);
     QFETCH(int, angulo);
     QFETCH(QStringList, mantidas);
-    QCOMPARE(Nomes(FacesMantidas(observador[0], observador[1], observador[2], angulo)), mantidas);
+    QCOMPARE(Nomes(FacesMantidas(SolidoCubo(), observador[0], observador[1], observador[2], angulo)), mantidas);
 }
 
 // Every few degrees of a turn, from observers all round the cube, the faces
@@ -136,8 +138,8 @@ void TesteFacesMantidas::comoAsMatrizesDaCena()
             vista.posicao = QVector3D(o[0], o[1], o[2]);
             vista.anguloCena = float(angulo);
             const QVector3D olho = vista.Olho();
-            const auto mantidas = FacesMantidas(o[0], o[1], o[2], angulo);
-            for (int i = 0; i < kNumeroFaces; ++i) {
+            const auto mantidas = FacesMantidas(SolidoCubo(), o[0], o[1], o[2], angulo);
+            for (std::size_t i = 0; i < mantidas.size(); ++i) {
                 const TFaceEsperada& face = FacesEsperadas()[i];
                 if (std::fabs(QVector3D::dotProduct(olho - face.normal * 10.0f, face.normal)) < 1e-3f)
                     continue;

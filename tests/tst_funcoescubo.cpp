@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// DesenhaCubo, seen through OpenGL's feedback mode: the faces, corners and
+// DesenhaCubo, and the faces of the scene's list as the views submit them
+// (DesenhaFaces), seen through OpenGL's feedback mode: the faces, corners and
 // colours that really reach OpenGL, in the order they are drawn, filled, as
 // outlines or left out. The driver hands polygons back split into triangles
 // and outlines as segments, so a face is the run of primitives that share
 // its colour.
 #include "FuncoesCubo.h"
+#include "PinturaCena.h"
+
+#include "Solido.h"
 
 #include "oglview.h"
 
@@ -18,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -50,11 +55,15 @@ private slots:
     void desenhoDeCadaFace();
 
 private:
-    // The faces drawn; with tipos, also whether each came as polygons
-    // (GL_POLYGON_TOKEN) or as segments (GL_LINE_TOKEN).
+    // The faces drawn by desenha; with tipos, also whether each came as
+    // polygons (GL_POLYGON_TOKEN) or as segments (GL_LINE_TOKEN).
+    std::vector<TPoligono> Desenha(const std::function<void()>& desenha, std::vector<GLint>* tipos = nullptr);
+    // The faces of DesenhaCubo's box.
     std::vector<TPoligono> Desenha(long double cx, long double cy, long double cz,
-                                   long double sx, long double sy, long double sz,
-                                   const TDesenhoFaces* desenho = nullptr, std::vector<GLint>* tipos = nullptr);
+                                   long double sx, long double sy, long double sz)
+    {
+        return Desenha([&] { DesenhaCubo(cx, cy, cz, sx, sy, sz); });
+    }
 
     QOpenGLContext contexto_;
     QOffscreenSurface superficie_;
@@ -74,9 +83,7 @@ void TesteFuncoesCubo::cleanupTestCase()
     contexto_.doneCurrent();
 }
 
-std::vector<TPoligono> TesteFuncoesCubo::Desenha(long double cx, long double cy, long double cz,
-                                                 long double sx, long double sy, long double sz,
-                                                 const TDesenhoFaces* desenho, std::vector<GLint>* tipos)
+std::vector<TPoligono> TesteFuncoesCubo::Desenha(const std::function<void()>& desenha, std::vector<GLint>* tipos)
 {
     glViewport(0, 0, 256, 256);
     glMatrixMode(GL_PROJECTION);
@@ -90,10 +97,7 @@ std::vector<TPoligono> TesteFuncoesCubo::Desenha(long double cx, long double cy,
     std::vector<GLfloat> buffer(4096);
     glFeedbackBuffer(GLsizei(buffer.size()), GL_3D_COLOR, buffer.data());
     glRenderMode(GL_FEEDBACK);
-    if (desenho)
-        DesenhaCubo(cx, cy, cz, sx, sy, sz, *desenho);
-    else
-        DesenhaCubo(cx, cy, cz, sx, sy, sz);
+    desenha();
     const GLint usados = glRenderMode(GL_RENDER);
 
     std::vector<TPoligono> poligonos;
@@ -227,33 +231,50 @@ void TesteFuncoesCubo::desenhoDeCadaFace_data()
     QTest::newRow("all three ways") << "CLNCLN";
 }
 
-// Each face drawn as asked, in the cube's order and its own colour, with its
-// four corners; the faces left out never reach OpenGL; the state the
-// outlines need is put back as it was.
+// Each face of a list drawn as it asks, in the list's order (the cube's)
+// and the face's own colour, with its four corners; the faces left out
+// never reach OpenGL; the state the outlines need is put back as it was.
 void TesteFuncoesCubo::desenhoDeCadaFace()
 {
     QFETCH(QString, modos);
-    TDesenhoFaces desenho;
-    for (int i = 0; i < kNumeroFaces; ++i)
-        desenho[i] = modos[i] == u'C' ? TDesenhoFace::Cheia : modos[i] == u'L' ? TDesenhoFace::Contorno
-                                                                                 : TDesenhoFace::Nenhum;
+    const TSolido& cubo = SolidoCubo();
+    // The list as the scene's builder makes it for these modes: the faces in
+    // the cube's order, outlines whole, filled faces stepped back beside them.
+    const bool contornos = modos.contains(u'L');
+    TCenaPintada cena;
+    std::vector<int> esperadas;
+    for (const int i : cubo.ordemDeDesenho) {
+        const QChar modo = modos[i];
+        if (modo == u'N')
+            continue;
+        const TFaceSolido& face = cubo.faces[std::size_t(i)];
+        TPrimitiva& p = cena.primitivas.emplace_back();
+        p.tipo = modo == u'C' ? TPrimitiva::Poligono : TPrimitiva::Contorno;
+        p.face = i;
+        p.cor = face.cor;
+        p.temNormal = true;
+        p.normal = {float(face.normal[0]), float(face.normal[1]), float(face.normal[2])};
+        p.recua = contornos && modo == u'C';
+        p.primeiro = int(cena.pontos.size());
+        p.quantos = int(face.vertices.size());
+        for (const TCoordenadas& v : face.vertices)
+            cena.pontos.push_back({float(v[0]), float(v[1]), float(v[2])});
+        esperadas.push_back(i);
+    }
     glLineWidth(3.0f);
     std::vector<GLint> tipos;
-    const auto faces = Desenha(0, 0, 0, 20, 20, 20, &desenho, &tipos);
+    const auto faces = Desenha([&] { DesenhaFaces(cena); }, &tipos);
 
-    std::vector<int> esperadas;
-    for (const int i : kOrdemDeDesenho)
-        if (desenho[i] != TDesenhoFace::Nenhum)
-            esperadas.push_back(i);
     QCOMPARE(faces.size(), esperadas.size());
     for (size_t k = 0; k < faces.size(); ++k) {
-        const TFaceCubo& face = kFacesCubo[esperadas[k]];
-        QCOMPARE(tipos[k], desenho[esperadas[k]] == TDesenhoFace::Cheia ? GLint(GL_POLYGON_TOKEN) : GLint(GL_LINE_TOKEN));
+        const TFaceSolido& face = cubo.faces[std::size_t(esperadas[k])];
+        const QChar modo = modos[esperadas[k]];
+        QCOMPARE(tipos[k], modo == u'C' ? GLint(GL_POLYGON_TOKEN) : GLint(GL_LINE_TOKEN));
         for (const TVertice& v : faces[k])
-            QCOMPARE((std::array<float, 3>{v.r, v.g, v.b}), (std::array<float, 3>{face.cor[0], face.cor[1], face.cor[2]}));
+            QCOMPARE((std::array<float, 3>{v.r, v.g, v.b}), face.cor);
         // A filled face's depth is moved back while outlines are drawn (and
         // cuboDaCena checks its corners); an outline's four corners are exact.
-        if (desenho[esperadas[k]] != TDesenhoFace::Contorno)
+        if (modo != u'L')
             continue;
         QCOMPARE(int(faces[k].size()), 4);
         for (const TVertice& v : faces[k]) {
@@ -261,8 +282,8 @@ void TesteFuncoesCubo::desenhoDeCadaFace()
             for (int eixo = 0; eixo < 3; ++eixo)
                 QCOMPARE(std::fabs(c[eixo]), 10.0f);
             for (int eixo = 0; eixo < 3; ++eixo)
-                if (face.normal[eixo] != 0)
-                    QCOMPARE(c[eixo], 10.0f * float(face.normal[eixo]));
+                if (face.normal[std::size_t(eixo)] != 0)
+                    QCOMPARE(c[eixo], 10.0f * float(face.normal[std::size_t(eixo)]));
         }
     }
     QVERIFY(!glIsEnabled(GL_POLYGON_OFFSET_FILL));

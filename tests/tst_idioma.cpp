@@ -4,9 +4,9 @@
 // (Portuguese for pt*, C, POSIX and any language without a translation), put
 // in place and taken back; a translation's missing or unfinished entries
 // shown in Portuguese, never empty. No window.
-#include "FacesCubo.h"
 #include "Idioma.h"
 #include "NomeDaFace.h"
+#include "Solido.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,14 +86,14 @@ void TesteIdioma::usaIdiomaTrocaEDesfaz()
     QCOMPARE(veredito(), QStringLiteral("A face é visível!"));
     UsaIdioma(QStringLiteral("en"));
     QCOMPARE(veredito(), QStringLiteral("The face is visible!"));
-    QCOMPARE(NomeMostrado(IndiceDaFace("Face Verde")), QStringLiteral("Green Face"));
-    QCOMPARE(CorMostrada(IndiceDaFace("Face Verde")), QStringLiteral("green"));
+    QCOMPARE(NomeMostrado(SolidoCubo(), SolidoCubo().IndiceDaFace("Face Verde")), QStringLiteral("Green Face"));
+    QCOMPARE(CorMostrada(SolidoCubo(), SolidoCubo().IndiceDaFace("Face Verde")), QStringLiteral("green"));
     // Again: the translators before are taken out, not stacked.
     UsaIdioma(QStringLiteral("en"));
     UsaIdioma(QStringLiteral("pt"));
     QCOMPARE(veredito(), QStringLiteral("A face é visível!"));
-    QCOMPARE(NomeMostrado(IndiceDaFace("Face Verde")), QStringLiteral("Face Verde"));
-    QCOMPARE(CorMostrada(IndiceDaFace("Face Verde")), QStringLiteral("verde"));
+    QCOMPARE(NomeMostrado(SolidoCubo(), SolidoCubo().IndiceDaFace("Face Verde")), QStringLiteral("Face Verde"));
+    QCOMPARE(CorMostrada(SolidoCubo(), SolidoCubo().IndiceDaFace("Face Verde")), QStringLiteral("verde"));
     // A language with no translation is Portuguese.
     UsaIdioma(QStringLiteral("de"));
     QCOMPARE(veredito(), QStringLiteral("A face é visível!"));
@@ -154,18 +154,20 @@ void TesteIdioma::nomesDasFacesEmIngles()
     // Each face has an English name of its own, and its colour, which read
     // back as that face whatever language is in use.
     const QStringList esperados{"Yellow Face", "Blue Face", "Green Face", "Red Face", "Pink Face", "Grey Face"};
+    const TSolido& cubo = SolidoCubo();
     QSet<QString> cores;
-    for (int i = 0; i < kNumeroFaces; ++i) {
-        QCOMPARE(TraducoesDe("FacesCubo", kFacesCubo[i].nome), QStringList{esperados[i]});
+    for (int i = 0; i < cubo.NumeroDeFaces(); ++i) {
+        const TFaceSolido& face = cubo.faces[std::size_t(i)];
+        QCOMPARE(TraducoesDe("FacesCubo", face.nome.c_str()), QStringList{esperados[i]});
         for (const QString& idioma : {QStringLiteral("pt"), QStringLiteral("en")}) {
             UsaIdioma(idioma);
-            QCOMPARE(FacePeloNome(esperados[i]), i);
-            QCOMPARE(FacePeloNome(esperados[i].section(u' ', 0, 0)), i);
-            QCOMPARE(FacePeloNome(QString::fromUtf8(kFacesCubo[i].nome)), i);
+            QCOMPARE(FacePeloNome(cubo, esperados[i]), i);
+            QCOMPARE(FacePeloNome(cubo, esperados[i].section(u' ', 0, 0)), i);
+            QCOMPARE(FacePeloNome(cubo, QString::fromStdString(face.nome)), i);
         }
-        cores << CorMostrada(i);
+        cores << CorMostrada(cubo, i);
     }
-    QCOMPARE(cores.size(), kNumeroFaces);
+    QCOMPARE(cores.size(), cubo.NumeroDeFaces());
 }
 
 QTEST_GUILESS_MAIN(TesteIdioma)

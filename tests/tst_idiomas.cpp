@@ -9,11 +9,11 @@
 // both, the same command line copied for the same state, and the same
 // lesson, pictures included, from the same command line.
 #include "ControlesRemocao.h"
-#include "FacesCubo.h"
 #include "Idioma.h"
 #include "ModoExercicio.h"
 #include "Remocao.h"
 #include "Rodadas.h"
+#include "Solido.h"
 
 #include "apoio.h"
 #include "Geometria.h"
@@ -163,7 +163,7 @@ void TesteIdiomas::textosEmIngles()
     j.SpinY->SetText(QStringLiteral("15"));
     j.SpinZ->SetText(QStringLiteral("25"));
     DigitaNaLista(j.ComboFace, QStringLiteral("Green Face"));
-    QCOMPARE(j.Janela->FaceDaAnalise(), IndiceDaFace("Face Verde"));
+    QCOMPARE(j.Janela->FaceDaAnalise(), SolidoCubo().IndiceDaFace("Face Verde"));
     QCOMPARE(j.StatusBar1->SimpleText(), QStringLiteral("The face is visible!"));
     const QStringList dica = j.StatusBar1->toolTip().split(u'\n');
     QCOMPARE(dica.mid(0, 3), (QStringList{"Face's normal: (-1, 0, 0)",
@@ -269,7 +269,7 @@ void TesteIdiomas::nomesAcessiveis()
     for (int i = 0; i < lista->childCount(); ++i)
         if (QAccessibleInterface* entrada = lista->child(i); entrada->role() == QAccessible::ListItem)
             entradas << entrada->text(QAccessible::Name);
-    QCOMPARE(entradas.size(), kNumeroFaces);
+    QCOMPARE(entradas.size(), SolidoCubo().NumeroDeFaces());
     QCOMPARE(entradas.value(2), idioma.isEmpty() ? QStringLiteral("Face Verde") : QStringLiteral("Green Face"));
 }
 
@@ -358,7 +358,7 @@ void TesteIdiomas::mesmosVereditos()
     const QString idiomas[] = {QString(), QStringLiteral("en")};
     const QString visivel[] = {QStringLiteral("A face é visível!"), QStringLiteral("The face is visible!")};
     const QString invisivel[] = {QStringLiteral("A face é invisível!"), QStringLiteral("The face is invisible!")};
-    for (int face = 0; face < kNumeroFaces; ++face) {
+    for (int face = 0; face < SolidoCubo().NumeroDeFaces(); ++face) {
         const bool esperado = oraculo::Visivel(face, observador[0], observador[1], observador[2]);
         int k = 0;
         for (TJanela* janela : {&portugues, &ingles}) {
@@ -391,7 +391,7 @@ void TesteIdiomas::mesmoEstadoCopiado()
         j.SpinY->SetText(QStringLiteral("15"));
         j.SpinZ->SetText(QStringLiteral("25"));
         j.SpinAngulo->SetText(QStringLiteral("30"));
-        DigitaNaLista(j.ComboFace, j.ComboFace->itemText(IndiceDaFace("Face Verde")));
+        DigitaNaLista(j.ComboFace, j.ComboFace->itemText(SolidoCubo().IndiceDaFace("Face Verde")));
         QGuiApplication::clipboard()->setText(QStringLiteral("nada"));
         j.CopiarEstado->trigger();
         copiados << QGuiApplication::clipboard()->text();
@@ -415,19 +415,20 @@ void TesteIdiomas::mesmaAula_data()
     const QStringList licao{"--observador=30,-15,-25", "--face=azul", "--angulo=-30"};
     QTest::newRow("the README's lesson") << licao << 1 << false;
     QTest::newRow("the README's lesson, copied") << licao << 1 << true;
-    for (int i = 0; i < kNumeroFaces; ++i) {
-        const QString portugues = QString::fromUtf8(kFacesCubo[i].nome);
+    for (int i = 0; i < SolidoCubo().NumeroDeFaces(); ++i) {
+        const char* const nome = SolidoCubo().faces[std::size_t(i)].nome.c_str();
+        const QString portugues = QString::fromUtf8(nome);
         const QString cor = portugues.section(u' ', 1).toLower();
         const QString observador = QStringLiteral("--observador=") + observadores[i];
         const QString angulo = QStringLiteral("--angulo=%1").arg(i * 25 - 60);
-        QTest::addRow("%s by its colour, turned", kFacesCubo[i].nome)
+        QTest::addRow("%s by its colour, turned", nome)
             << QStringList{observador, QStringLiteral("--face=") + cor, angulo} << i << false;
-        QTest::addRow("%s by its Portuguese name", kFacesCubo[i].nome)
+        QTest::addRow("%s by its Portuguese name", nome)
             << QStringList{observador, QStringLiteral("--face=") + portugues} << i << false;
         // Alone: from the observer the window starts with, whose own face is Face Rosa.
-        QTest::addRow("%s by its English name, alone", kFacesCubo[i].nome)
+        QTest::addRow("%s by its English name, alone", nome)
             << QStringList{QStringLiteral("--face=") + ingles[i]} << i << false;
-        QTest::addRow("%s by its English name, turned, copied", kFacesCubo[i].nome)
+        QTest::addRow("%s by its English name, turned, copied", nome)
             << QStringList{observador, QStringLiteral("--face=") + ingles[i], angulo} << i << true;
     }
 }
@@ -500,7 +501,7 @@ void TesteIdiomas::textosDoExercicioCabem_data()
     std::vector<TRodada> extremos;
     for (const std::array<std::int32_t, 3>& o : {std::array{kMinimo, kMinimo, kMinimo}, std::array{kMaximo, kMinimo, kMaximo},
                                                  std::array{kMinimo, kMaximo, kMinimo}})
-        for (int face = 0; face < kNumeroFaces; ++face)
+        for (int face = 0; face < SolidoCubo().NumeroDeFaces(); ++face)
             for (const TTipoPergunta tipo : {TTipoPergunta::Visivel, TTipoPergunta::Produto})
                 extremos.push_back(TRodada{o[0], o[1], o[2], face, std::nullopt, tipo, 0});
     const std::vector<TRodada> perto{{10, 20, 20, 3, 45, TTipoPergunta::Produto, 0},
@@ -539,7 +540,7 @@ void TesteIdiomas::textosDoExercicioCabem()
         CabeNoExercicio(j, rodada + QStringLiteral(", asked"));
         if (QTest::currentTestFailed())
             return;
-        const TResposta certa = RespostaCerta(r);
+        const TResposta certa = RespostaCerta(SolidoCubo(), r);
         if (r.tipo == TTipoPergunta::Visivel) {
             acao(certa.visivel == certas ? "AcaoVisivel" : "AcaoInvisivel")->trigger();
         } else {

@@ -8,6 +8,7 @@
 // random.
 #include "NomeDaFace.h"
 
+#include "Solido.h"
 #include "TabelaDobra.h"
 #include "TextoDobrado.h"
 
@@ -84,7 +85,7 @@ void TesteNomeDaFace::nome()
 {
     QFETCH(QString, texto);
     QFETCH(int, face);
-    QCOMPARE(FacePeloNome(texto), face);
+    QCOMPARE(FacePeloNome(SolidoCubo(), texto), face);
 }
 
 void TesteNomeDaFace::dobraComoOQt()

@@ -6,7 +6,7 @@
 #include "ControlesRemocao.h"
 #include "Remocao.h"
 
-#include "FacesCubo.h"
+#include "Solido.h"
 #include "apoio.h"
 #include "cena.h"
 
@@ -373,25 +373,26 @@ void TestePintura::trianguloDeCadaFace()
 void TestePintura::linhasDaTabelaDeFaces_data()
 {
     QTest::addColumn<int>("linha");
-    for (int i = 0; i < kNumeroFaces; ++i)
-        QTest::newRow(kFacesCubo[i].nome) << i;
+    for (int i = 0; i < SolidoCubo().NumeroDeFaces(); ++i)
+        QTest::newRow(SolidoCubo().faces[std::size_t(i)].nome.c_str()) << i;
 }
 
-// Each row of the face table is one face everywhere: the list's entry of that
-// row, chosen, is analysed with the row's normal, and the observer standing
-// out along that normal sees, in the middle of the view, the row's colour.
+// Each face of the cube is one face everywhere: the list's entry of its
+// index, chosen, is analysed with its normal, and the observer standing out
+// along that normal sees, in the middle of the view, its colour.
 void TestePintura::linhasDaTabelaDeFaces()
 {
     QFETCH(int, linha);
-    const TFaceCubo& face = kFacesCubo[linha];
+    const TFaceSolido& face = SolidoCubo().faces[std::size_t(linha)];
     const TControlesRemocao& j = *controles_;
-    QCOMPARE(j.ComboFace->itemText(linha), QString::fromUtf8(face.nome));
+    QCOMPARE(j.ComboFace->itemText(linha), QString::fromStdString(face.nome));
     const QVector3D normal(float(face.normal[0]), float(face.normal[1]), float(face.normal[2]));
+    const int n[3] = {int(face.normal[0]), int(face.normal[1]), int(face.normal[2])};
     for (const int lado : {+1, -1}) {
-        j.SpinX->SetValue(30 * lado * face.normal[0]);
-        j.SpinY->SetValue(30 * lado * face.normal[1]);
-        j.SpinZ->SetValue(30 * lado * face.normal[2]);
-        j.ComboFace->lineEdit()->setText(QString::fromUtf8(face.nome));
+        j.SpinX->SetValue(30 * lado * n[0]);
+        j.SpinY->SetValue(30 * lado * n[1]);
+        j.SpinZ->SetValue(30 * lado * n[2]);
+        j.ComboFace->lineEdit()->setText(QString::fromStdString(face.nome));
         QCOMPARE(j.ComboFace->ItemIndex(), linha);
         QCOMPARE(j.Janela->FaceDaAnalise(), linha);
         QCOMPARE(Componentes(j.Janela->Normal()), (QList<double>{double(face.normal[0]), double(face.normal[1]),
@@ -399,11 +400,11 @@ void TestePintura::linhasDaTabelaDeFaces()
         QCOMPARE(j.Janela->FaceEVisivel(), lado > 0);
     }
     // Seen straight on from outside: the face fills the middle of the observer's view.
-    j.SpinX->SetValue(30 * face.normal[0]);
-    j.SpinY->SetValue(30 * face.normal[1]);
-    j.SpinZ->SetValue(30 * face.normal[2]);
+    j.SpinX->SetValue(30 * n[0]);
+    j.SpinY->SetValue(30 * n[1]);
+    j.SpinZ->SetValue(30 * n[2]);
     const QImage quadro = j.GL2->CapturaQuadro();
-    const TFaceEsperada daLinha{face.nome, normal, QVector3D(face.cor[0], face.cor[1], face.cor[2]), {}, {}};
+    const TFaceEsperada daLinha{face.nome.c_str(), normal, QVector3D(face.cor[0], face.cor[1], face.cor[2]), {}, {}};
     // Left of the middle, clear of the sight triangle.
     const QRgb cor = quadro.pixel(quadro.width() / 2 - quadro.width() / 8, quadro.height() / 2);
     QVERIFY2(TFaixaCor::DaFace(daLinha).Contem(cor), qPrintable(QColor(cor).name()));

@@ -8,6 +8,7 @@
 #include "RegistroRespostas.h"
 
 #include "Geometria.h"
+#include "Solido.h"
 #include "processo_filho.h"
 
 #include <QTemporaryDir>
@@ -106,7 +107,7 @@ int PapelEscreveEEspera(const QStringList& argumentos)
         return 3;
     const int n = argumentos.value(1).toInt();
     for (int i = 1; i <= n; ++i)
-        if (!registro.Acrescenta(Linha(i)).isEmpty())
+        if (!registro.Acrescenta(SolidoCubo(), Linha(i)).isEmpty())
             return 4;
     std::printf("gravadas %d\n", n);
     std::fflush(stdout);
@@ -135,7 +136,7 @@ int PapelDiscoEnche(const QStringList& argumentos)
     for (int i = 1; i <= 7; ++i) {
         if (i == 6 && ::setrlimit(RLIMIT_FSIZE, &antes) != 0)
             return 5;
-        const QString disse = registro.Acrescenta(Linha(i));
+        const QString disse = registro.Acrescenta(SolidoCubo(), Linha(i));
         std::printf("%s\n", disse.isEmpty() ? "ok" : disse.toUtf8().constData());
     }
     return 0;
@@ -240,7 +241,7 @@ void TesteRegistro::linha()
     const TRodada r{rodada[0], rodada[1], rodada[2], rodada[3], std::nullopt,
                     rodada[4] ? TTipoPergunta::Produto : TTipoPergunta::Visivel, linhaDoArquivo};
     const TLinhaRegistro linha{quando, arquivo, linhaDoArquivo, r, angulo, resposta, certa};
-    QCOMPARE(TRegistroRespostas::LinhaCsv(linha), csv);
+    QCOMPARE(TRegistroRespostas::LinhaCsv(SolidoCubo(), linha), csv);
     // Read back as CSV: twelve fields, the file's name and the answer as given
     // (after the apostrophe that marks a formula-like text as text).
     const QList<QStringList> lido = LeCsv(csv);
@@ -258,10 +259,10 @@ void TesteRegistro::arquivoNovo()
     QCOMPARE(registro.Abre(caminho), QString());
     QVERIFY(registro.Aberto());
     QCOMPARE(Le(caminho), TRegistroRespostas::Cabecalho());
-    QCOMPARE(registro.Acrescenta(Linha(1)), QString());
-    QCOMPARE(registro.Acrescenta(Linha(20)), QString());
-    QCOMPARE(Le(caminho), TRegistroRespostas::Cabecalho() + TRegistroRespostas::LinhaCsv(Linha(1))
-                              + TRegistroRespostas::LinhaCsv(Linha(20)));
+    QCOMPARE(registro.Acrescenta(SolidoCubo(), Linha(1)), QString());
+    QCOMPARE(registro.Acrescenta(SolidoCubo(), Linha(20)), QString());
+    QCOMPARE(Le(caminho), TRegistroRespostas::Cabecalho() + TRegistroRespostas::LinhaCsv(SolidoCubo(), Linha(1))
+                              + TRegistroRespostas::LinhaCsv(SolidoCubo(), Linha(20)));
     const QList<QStringList> lido = LeCsv(Le(caminho));
     QCOMPARE(lido.size(), 3);
     QCOMPARE(lido[0], (QStringList{"Quando", "Arquivo", "Linha", "X", "Y", "Z", "Face", "Ângulo", "Tipo",
@@ -283,17 +284,17 @@ void TesteRegistro::acrescentaAoExistente()
     {
         TRegistroRespostas antes;
         QCOMPARE(antes.Abre(caminho), QString());
-        QCOMPARE(antes.Acrescenta(Linha(1)), QString());
-        QCOMPARE(antes.Acrescenta(Linha(2)), QString());
+        QCOMPARE(antes.Acrescenta(SolidoCubo(), Linha(1)), QString());
+        QCOMPARE(antes.Acrescenta(SolidoCubo(), Linha(2)), QString());
     }
     const QByteArray velhos = Le(caminho);
     TRegistroRespostas registro;
     QCOMPARE(registro.Abre(caminho), QString());
     QCOMPARE(Le(caminho), velhos);
-    QCOMPARE(registro.Acrescenta(Linha(3)), QString());
+    QCOMPARE(registro.Acrescenta(SolidoCubo(), Linha(3)), QString());
     const QByteArray depois = Le(caminho);
     QVERIFY(depois.startsWith(velhos));
-    QCOMPARE(depois.mid(velhos.size()), TRegistroRespostas::LinhaCsv(Linha(3)));
+    QCOMPARE(depois.mid(velhos.size()), TRegistroRespostas::LinhaCsv(SolidoCubo(), Linha(3)));
     QCOMPARE(depois.count(TRegistroRespostas::Cabecalho()), 1);
     QCOMPARE(LeCsv(depois).size(), 4);
 }
@@ -306,9 +307,10 @@ void TesteRegistro::existenteSemFimDeLinha()
     Escreve(caminho, velhos);
     TRegistroRespostas registro;
     QCOMPARE(registro.Abre(caminho), QString());
-    QCOMPARE(registro.Acrescenta(Linha(1)), QString());
-    QCOMPARE(registro.Acrescenta(Linha(2)), QString());
-    QCOMPARE(Le(caminho), velhos + "\n" + TRegistroRespostas::LinhaCsv(Linha(1)) + TRegistroRespostas::LinhaCsv(Linha(2)));
+    QCOMPARE(registro.Acrescenta(SolidoCubo(), Linha(1)), QString());
+    QCOMPARE(registro.Acrescenta(SolidoCubo(), Linha(2)), QString());
+    QCOMPARE(Le(caminho), velhos + "\n" + TRegistroRespostas::LinhaCsv(SolidoCubo(), Linha(1))
+                              + TRegistroRespostas::LinhaCsv(SolidoCubo(), Linha(2)));
 }
 
 void TesteRegistro::recusados()
@@ -331,7 +333,7 @@ void TesteRegistro::recusados()
     QCOMPARE(Le(outro), notas);
     QVERIFY(!registro.Aberto());
     // Nothing open: an answer is not lost in silence.
-    QCOMPARE(registro.Acrescenta(Linha(1)),
+    QCOMPARE(registro.Acrescenta(SolidoCubo(), Linha(1)),
              QStringLiteral("nenhum registro de respostas está aberto: a resposta não foi gravada"));
     QCOMPARE(registro.Abre(QString()), QStringLiteral("nenhum arquivo de registro de respostas foi indicado"));
 }
@@ -342,7 +344,7 @@ void TesteRegistro::somenteLeitura()
     QVERIFY(QFile::setPermissions(pasta_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                      | QFileDevice::ExeOwner | QFileDevice::ExeOther));
     const QString caminho = Caminho("lido.csv");
-    const QByteArray velhos = TRegistroRespostas::Cabecalho() + TRegistroRespostas::LinhaCsv(Linha(1));
+    const QByteArray velhos = TRegistroRespostas::Cabecalho() + TRegistroRespostas::LinhaCsv(SolidoCubo(), Linha(1));
     Escreve(caminho, velhos);
     QVERIFY(QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::ReadOther));
     QCOMPARE(QString::fromUtf8(ExecutaPapel(QStringLiteral("abre-sem-privilegios"), {caminho})),
@@ -370,15 +372,17 @@ void TesteRegistro::discoEncheNoMeio()
     // find no room; with room again, lines 6 and 7 go in after line 2.
     const QString caminho = Caminho("enche.csv");
     const QByteArray cabecalho = TRegistroRespostas::Cabecalho();
-    const QByteArray duas = TRegistroRespostas::LinhaCsv(Linha(1)) + TRegistroRespostas::LinhaCsv(Linha(2));
-    const qint64 limite = cabecalho.size() + duas.size() + TRegistroRespostas::LinhaCsv(Linha(3)).size() / 2;
+    const QByteArray duas =
+        TRegistroRespostas::LinhaCsv(SolidoCubo(), Linha(1)) + TRegistroRespostas::LinhaCsv(SolidoCubo(), Linha(2));
+    const qint64 limite =
+        cabecalho.size() + duas.size() + TRegistroRespostas::LinhaCsv(SolidoCubo(), Linha(3)).size() / 2;
     const QByteArray disse = ExecutaPapel(QStringLiteral("disco-enche"), {caminho, QString::number(limite)});
     const QString cheio = caminho + ": a resposta não pôde ser gravada no registro: o arquivo chegou ao maior "
                                     "tamanho permitido";
     QCOMPARE(QString::fromUtf8(disse).split(u'\n'),
              (QStringList{"ok", "ok", cheio, cheio, cheio, "ok", "ok", ""}));
-    QCOMPARE(Le(caminho), cabecalho + duas + TRegistroRespostas::LinhaCsv(Linha(6))
-                              + TRegistroRespostas::LinhaCsv(Linha(7)));
+    QCOMPARE(Le(caminho), cabecalho + duas + TRegistroRespostas::LinhaCsv(SolidoCubo(), Linha(6))
+                              + TRegistroRespostas::LinhaCsv(SolidoCubo(), Linha(7)));
 }
 
 void TesteRegistro::morteEntreRodadas()
@@ -393,7 +397,7 @@ void TesteRegistro::morteEntreRodadas()
         QCOMPARE(filho.readLine(), QByteArray("gravadas ") + QByteArray::number(n) + "\n");
         QByteArray esperado = TRegistroRespostas::Cabecalho();
         for (int i = 1; i <= n; ++i)
-            esperado += TRegistroRespostas::LinhaCsv(Linha(i));
+            esperado += TRegistroRespostas::LinhaCsv(SolidoCubo(), Linha(i));
         // Written through, not held in the process: another reader sees every line now.
         QCOMPARE(Le(caminho), esperado);
         filho.kill();  // SIGKILL: no handler, no exit code runs
@@ -404,8 +408,8 @@ void TesteRegistro::morteEntreRodadas()
         // And the next session goes on after them.
         TRegistroRespostas registro;
         QCOMPARE(registro.Abre(caminho), QString());
-        QCOMPARE(registro.Acrescenta(Linha(n + 1)), QString());
-        QCOMPARE(Le(caminho), esperado + TRegistroRespostas::LinhaCsv(Linha(n + 1)));
+        QCOMPARE(registro.Acrescenta(SolidoCubo(), Linha(n + 1)), QString());
+        QCOMPARE(Le(caminho), esperado + TRegistroRespostas::LinhaCsv(SolidoCubo(), Linha(n + 1)));
     }
 }
 

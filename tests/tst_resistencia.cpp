@@ -58,6 +58,7 @@
 #include "Rodadas.h"
 
 #include "FacesMantidas.h"
+#include "Solido.h"
 #include "apoio.h"
 #include "linha_de_comando.h"
 #include "oglcamera.h"
@@ -864,7 +865,8 @@ void TesteResistencia::EntraNoExercicio()
     if (jeito < 2) {
         // Random rounds drawn from the soak's seed, so that a replay meets them again.
         Registra(QStringLiteral("exercício-entra direto: rodadas aleatórias"));
-        modo.Comeca(RodadasAleatorias(TModoExercicio::kRodadasAleatorias, std::uint32_t(motor_())), QString());
+        modo.Comeca(RodadasAleatorias(SolidoCubo(), TModoExercicio::kRodadasAleatorias, std::uint32_t(motor_())),
+                    QString());
         Entrou(true, {});
         Caso(QStringLiteral("entrou direto, aleatórias"));
         Confere("after the exercise mode began", TMomento::Passo);
@@ -1008,7 +1010,7 @@ void TesteResistencia::RespondeProduto()
     const TRodada& r = modo_.rodadas[modo_.atual];
     if (r.face < 0 || r.face >= kEntradas.size())
         return;
-    const std::int64_t certo = RespostaCerta(r).produto;
+    const std::int64_t certo = RespostaCerta(SolidoCubo(), r).produto;
     QString texto;
     bool colado = false;
     const int jeito = Sorteia(8);
@@ -1205,7 +1207,7 @@ void TesteResistencia::PassoDoModo(TPasso passo)
     // The core's right answer, which must be the plane comparison's.
     std::optional<TResposta> certa;
     if (pergunta && r->face >= 0 && r->face < kEntradas.size()) {
-        certa = RespostaCerta(*r);
+        certa = RespostaCerta(SolidoCubo(), *r);
         if (certa->visivel != oraculo::Visivel(r->face, r->x, r->y, r->z)
             || certa->produto != oraculo::DistanciaAoPlano(r->face, r->x, r->y, r->z))
             falha_ = QStringLiteral("the right answer for (%1, %2, %3), %4 is %5 and %6, not the plane comparison's")
@@ -1482,7 +1484,7 @@ QString TesteResistencia::Incoerencia(TMomento momento)
     if (j.GL1->toolTip().contains(linha) != remocao || dica.contains(linha) != remocao)
         return QStringLiteral("the views' tips and the removal shown (%1) disagree").arg(remocao);
     if (remocao) {
-        const auto mantidas = FacesMantidas(x, y, z, LeCampo(j.SpinAngulo));
+        const auto mantidas = FacesMantidas(SolidoCubo(), x, y, z, LeCampo(j.SpinAngulo));
         const QString contagem = linha + QStringLiteral("%1 de 6.").arg(std::count(mantidas.begin(), mantidas.end(), true));
         if (!dica.contains(contagem) || !j.GL1->toolTip().contains(contagem))
             return QStringLiteral("from %1 at %2 degrees the tip says \"%3\"")

@@ -5,8 +5,8 @@
 // seeds. Answers are held against tests/oraculos.h, worked out apart.
 #include "Rodadas.h"
 
-#include "FacesCubo.h"
 #include "Geometria.h"
+#include "Solido.h"
 #include "oraculos.h"
 
 #include <QTest>
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 Q_DECLARE_METATYPE(TTipoPergunta)
 
@@ -34,7 +35,8 @@ QByteArray Mostra(const TRodada& r)
 {
     return QStringLiteral("(%1, %2, %3) %4 %5")
         .arg(r.x).arg(r.y).arg(r.z)
-        .arg(QString::fromUtf8(kFacesCubo[r.face].nome), QString::fromUtf8(NomeDoTipo(r.tipo)))
+        .arg(QString::fromStdString(SolidoCubo().faces[std::size_t(r.face)].nome),
+             QString::fromUtf8(NomeDoTipo(r.tipo)))
         .toUtf8();
 }
 
@@ -98,7 +100,7 @@ void TesteRodadas::respostaCerta()
     QFETCH(qint64, produto);
     QFETCH(QString, texto);
 
-    const TResposta certa = RespostaCerta(Rodada(x, y, z, face));
+    const TResposta certa = RespostaCerta(SolidoCubo(), Rodada(x, y, z, face));
     QCOMPARE(certa.visivel, visivel);
     QCOMPARE(certa.produto, produto);
     QCOMPARE(certa.visivel, oraculo::Visivel(face, x, y, z));
@@ -110,8 +112,9 @@ void TesteRodadas::respostaCerta()
 
 void TesteRodadas::respostaSemFace()
 {
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, RespostaCerta(Rodada(0, 0, 30, -1)));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, RespostaCerta(Rodada(0, 0, 30, kNumeroFaces)));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, RespostaCerta(SolidoCubo(), Rodada(0, 0, 30, -1)));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range,
+                             RespostaCerta(SolidoCubo(), Rodada(0, 0, 30, SolidoCubo().NumeroDeFaces())));
 }
 
 void TesteRodadas::avaliaResposta_data()
@@ -164,7 +167,8 @@ void TesteRodadas::avaliaResposta()
     QFETCH(QString, resposta);
     QFETCH(int, julgada);
 
-    const std::optional<bool> juizo = AvaliaResposta(Rodada(x, 0, 0, face, tipo), resposta.toStdString());
+    const std::optional<bool> juizo =
+        AvaliaResposta(SolidoCubo(), Rodada(x, 0, 0, face, tipo), resposta.toStdString());
     QCOMPARE(juizo.has_value(), julgada >= 0);
     if (juizo)
         QCOMPARE(*juizo, julgada == 1);
@@ -195,7 +199,7 @@ void TesteRodadas::observadorAleatorio()
     QFETCH(int, y);
     QFETCH(int, z);
     QFETCH(bool, valido);
-    QCOMPARE(ObservadorAleatorioValido(x, y, z), valido);
+    QCOMPARE(ObservadorAleatorioValido(SolidoCubo(), x, y, z), valido);
 }
 
 void TesteRodadas::aleatoriasSeguemAsRegras()
@@ -203,10 +207,10 @@ void TesteRodadas::aleatoriasSeguemAsRegras()
     constexpr int kSementes = 200;
     constexpr int kPorSemente = 250;
     std::set<std::int32_t> valores[3];
-    int faces[kNumeroFaces] = {};
+    std::vector<int> faces(SolidoCubo().faces.size());
     int produtos = 0, visiveis = 0, total = 0;
     for (std::uint32_t semente = 0; semente < kSementes; ++semente) {
-        const std::vector<TRodada> rodadas = RodadasAleatorias(kPorSemente, semente * 2654435761u);
+        const std::vector<TRodada> rodadas = RodadasAleatorias(SolidoCubo(), kPorSemente, semente * 2654435761u);
         QCOMPARE(int(rodadas.size()), kPorSemente);
         for (const TRodada& r : rodadas) {
             bool fora = false;
@@ -218,16 +222,16 @@ void TesteRodadas::aleatoriasSeguemAsRegras()
                 valores[eixo].insert(c[eixo]);
             }
             QVERIFY2(fora, Mostra(r));
-            QVERIFY2(FaceValida(r.face), Mostra(r));
+            QVERIFY2(SolidoCubo().FaceValida(r.face), Mostra(r));
             QVERIFY2(r.tipo == TTipoPergunta::Visivel || r.tipo == TTipoPergunta::Produto, Mostra(r));
             QVERIFY2(!r.angulo, Mostra(r));
             QCOMPARE(r.linha, 0);
 
-            const TResposta certa = RespostaCerta(r);
+            const TResposta certa = RespostaCerta(SolidoCubo(), r);
             QVERIFY2(certa.produto != 0, Mostra(r));
             QCOMPARE(certa.visivel, oraculo::Visivel(r.face, r.x, r.y, r.z));
             QCOMPARE(certa.produto, oraculo::DistanciaAoPlano(r.face, r.x, r.y, r.z));
-            ++faces[r.face];
+            ++faces[std::size_t(r.face)];
             produtos += r.tipo == TTipoPergunta::Produto;
             visiveis += certa.visivel;
             ++total;
@@ -238,7 +242,8 @@ void TesteRodadas::aleatoriasSeguemAsRegras()
     for (const auto& eixo : valores)
         QCOMPARE(int(eixo.size()), 119);
     for (const int n : faces)
-        QVERIFY2(n > total / 6 * 0.9 && n < total / 6 * 1.1, QByteArray::number(n));
+        QVERIFY2(n > total / int(faces.size()) * 0.9 && n < total / int(faces.size()) * 1.1,
+                 QByteArray::number(n));
     QVERIFY2(produtos > total * 0.45 && produtos < total * 0.55, QByteArray::number(produtos));
     qInfo("%d random rounds: %d asked for the product, %d of visible faces", total, produtos, visiveis);
 }
@@ -249,21 +254,21 @@ void TesteRodadas::aleatoriasRepetemASemente()
         return a.x == b.x && a.y == b.y && a.z == b.z && a.face == b.face && a.tipo == b.tipo
             && a.angulo == b.angulo && a.linha == b.linha;
     };
-    const std::vector<TRodada> a = RodadasAleatorias(100, 42);
-    const std::vector<TRodada> b = RodadasAleatorias(100, 42);
-    const std::vector<TRodada> c = RodadasAleatorias(100, 43);
+    const std::vector<TRodada> a = RodadasAleatorias(SolidoCubo(), 100, 42);
+    const std::vector<TRodada> b = RodadasAleatorias(SolidoCubo(), 100, 42);
+    const std::vector<TRodada> c = RodadasAleatorias(SolidoCubo(), 100, 43);
     QVERIFY(std::equal(a.begin(), a.end(), b.begin(), b.end(), igual));
     QVERIFY(!std::equal(a.begin(), a.end(), c.begin(), c.end(), igual));
     // A shorter set of the same seed is the start of a longer one.
-    const std::vector<TRodada> curta = RodadasAleatorias(10, 42);
+    const std::vector<TRodada> curta = RodadasAleatorias(SolidoCubo(), 10, 42);
     QVERIFY(std::equal(curta.begin(), curta.end(), a.begin(), igual));
-    QVERIFY(RodadasAleatorias(0, 42).empty());
-    QVERIFY(RodadasAleatorias(-1, 42).empty());
+    QVERIFY(RodadasAleatorias(SolidoCubo(), 0, 42).empty());
+    QVERIFY(RodadasAleatorias(SolidoCubo(), -1, 42).empty());
 
     // The drawing is this program's own, on the standard's Mersenne Twister, so
     // a seed names the same rounds on every machine and release: these are
     // the first rounds of seed 2026, as drawn when the mode was written.
-    const std::vector<TRodada> fixas = RodadasAleatorias(3, 2026);
+    const std::vector<TRodada> fixas = RodadasAleatorias(SolidoCubo(), 3, 2026);
     const TRodada esperadas[] = {
         {-39, -52, -20, 0, std::nullopt, TTipoPergunta::Produto, 0},
         {-42, 54, -20, 0, std::nullopt, TTipoPergunta::Produto, 0},

@@ -20,6 +20,7 @@
 #include "Remocao.h"
 
 #include "Geometria.h"
+#include "Solido.h"
 #include "oglview.h"
 
 #include <QApplication>
@@ -109,7 +110,7 @@ int main(int argc, char* argv[])
         controles.SpinX->SetText(QString::fromLocal8Bit(argumentos[2]));
         controles.SpinY->SetText(QString::fromLocal8Bit(argumentos[3]));
         controles.SpinZ->SetText(QString::fromLocal8Bit(argumentos[4]));
-        const int face = FacePeloNome(QString::fromLocal8Bit(argumentos[5]));
+        const int face = FacePeloNome(SolidoCubo(), QString::fromLocal8Bit(argumentos[5]));
         if (face < 0) {
             std::fprintf(stderr, "face desconhecida: %s\n", argumentos[5]);
             return 2;

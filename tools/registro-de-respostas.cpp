@@ -17,6 +17,7 @@
 #include "LinhaRegistro.h"
 #include "NomesDasFaces.h"
 #include "SessaoExercicio.h"
+#include "Solido.h"
 
 #include <cstdio>
 #include <fstream>
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
     }
     std::ifstream arquivo(argv[1], std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
-    auto lido = LeConjuntoExercicios(bytes, TNomesDasFaces());
+    auto lido = LeConjuntoExercicios(bytes, TNomesDasFaces(SolidoCubo()));
     if (!std::holds_alternative<std::vector<TRodada>>(lido)) {
         std::cerr << "registro-de-respostas: the set does not read\n";
         return 1;
@@ -48,7 +49,7 @@ int main(int argc, char** argv)
     std::int32_t angulo = std::stoi(argv[4]);
 
     TSessaoExercicio sessao;
-    sessao.Comeca(std::get<std::vector<TRodada>>(std::move(lido)));
+    sessao.Comeca(SolidoCubo(), std::get<std::vector<TRodada>>(std::move(lido)));
     std::string registro(CabecalhoDoRegistro());
     for (int i = 5; i < argc && sessao.Fase() == TFaseExercicio::Pergunta; ++i) {
         const TRodada rodada = sessao.Rodada();
@@ -56,7 +57,8 @@ int main(int argc, char** argv)
         const auto julgamento = sessao.Responde(argv[i]);
         if (!julgamento)
             continue;
-        registro += LinhaDoRegistro({quando, argv[2], rodada.linha, rodada, angulo, argv[i], julgamento->certa});
+        registro += LinhaDoRegistro(SolidoCubo(),
+                                    {quando, argv[2], rodada.linha, rodada, angulo, argv[i], julgamento->certa});
         sessao.Avanca();
     }
     std::cout << registro;

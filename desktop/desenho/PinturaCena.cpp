@@ -3,63 +3,66 @@
 #include "PinturaCena.h"
 
 #include "Cena.h"
-#include "FacesCubo.h"
-#include "FacesMantidas.h"
-#include "FuncoesCubo.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 namespace {
 
-// One sight triangle: from the face's corner out to its normal's tip, then to the observer.
-void DesenhaTriangulo(int face, const std::array<std::int32_t, 3>& observador)
+void Vertices(const TCenaPintada& cena, const TPrimitiva& p)
 {
-    const TFaceCubo& f = kFacesCubo[face];
-    glBegin(GL_POLYGON);
-    glVertex3f(GLfloat(f.cantoTriangulo[0]), GLfloat(f.cantoTriangulo[1]), GLfloat(f.cantoTriangulo[2]));
-    glVertex3f(GLfloat(f.pontaNormal[0]), GLfloat(f.pontaNormal[1]), GLfloat(f.pontaNormal[2]));
-    glVertex3f(GLfloat(observador[0]), GLfloat(observador[1]), GLfloat(observador[2]));
-    glEnd();
+    for (int v = 0; v < p.quantos; ++v) {
+        const std::array<float, 3>& ponto = cena.Ponto(p, v);
+        glVertex3f(ponto[0], ponto[1], ponto[2]);
+    }
 }
 
-// The cube with back-face removal shown, decided as a renderer decides on
-// every frame: for the observer's view only the faces kept for the observer,
-// for the scene view the others as outlines.
-void DesenhaCuboComRemocao(const TQuadroCena& quadro)
+// The sight triangles of that part of the list: one polygon each, in the
+// colour and with the normal of the moment.
+void DesenhaTriangulos(const TCenaPintada& cena, TPrimitiva::TPapel papel)
 {
-    const auto& o = quadro.observador;
-    const auto mantidas = FacesMantidas(o[0], o[1], o[2], quadro.angulo);
-    TDesenhoFaces desenho;
-    for (int i = 0; i < kNumeroFaces; ++i)
-        desenho[i] = mantidas[i]                 ? TDesenhoFace::Cheia
-                     : quadro.vistaDoObservador ? TDesenhoFace::Nenhum
-                                                : TDesenhoFace::Contorno;
-    glLineWidth(GLfloat(kLarguraContorno * quadro.escala));
-    DesenhaCubo(0, 0, 0, kArestaCubo, kArestaCubo, kArestaCubo, desenho);
-    glLineWidth(1.0f);
+    for (const TPrimitiva& p : cena.primitivas) {
+        if (p.papel != papel)
+            continue;
+        glBegin(GL_POLYGON);
+        Vertices(cena, p);
+        glEnd();
+    }
 }
 
 }  // namespace
 
-void PintaCena(const TQuadroCena& quadro)
+void PintaCena(const TSolido& solido, const TQuadroCena& quadro)
 {
+    TEstadoCena estado;
+    estado.observador = quadro.observador;
+    estado.face = quadro.face;
+    estado.angulo = quadro.angulo;
+    estado.faceAnalisada = quadro.faceAnalisada;
+    estado.remocao = quadro.remocao;
+    const TCenaPintada cena = MontaCena(solido, estado, quadro.vistaDoObservador);
+
     // The scene angle turns everything drawn after it about the vertical axis;
     // the cameras stay where they are. It goes to OpenGL within one turn:
     // there it is exact, where a large angle as a float would lose whole
     // degrees (past 2^24), and its radians as a float whole turns, so that the
     // picture would no longer be the angle typed, nor the faces the removal
     // keeps for it.
-    glRotatef(GLfloat(quadro.angulo % 360), 0.0f, 1.0f, 0.0f);
-    PreparaCena(quadro);
+    glRotatef(cena.anguloCena, 0.0f, 1.0f, 0.0f);
+    PreparaCena(cena);
+    // With the removal shown, the scene view draws the faces it removes as
+    // outlines of this width (the observer's view leaves them out).
     if (quadro.remocao)
-        DesenhaCuboComRemocao(quadro);
-    else
-        DesenhaCubo(0, 0, 0, kArestaCubo, kArestaCubo, kArestaCubo);
+        glLineWidth(GLfloat(kLarguraContorno * quadro.escala));
+    DesenhaFaces(cena);
+    if (quadro.remocao)
+        glLineWidth(1.0f);
     if (quadro.faceAnalisada)
-        DesenhaNormalFace(quadro);
+        DesenhaNormalFace(cena);
 }
 
-void PreparaCena(const TQuadroCena& quadro)
+void PreparaCena(const TCenaPintada& cena)
 {
     glEnable(GL_LIGHTING);
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, kAmbienteModelo);
@@ -68,13 +71,40 @@ void PreparaCena(const TQuadroCena& quadro)
     glLightfv(GL_LIGHT0, GL_POSITION, kPosicaoLuz);
     glEnable(GL_LIGHT0);
     glEnable(GL_COLOR_MATERIAL);
-    if (!quadro.faceAnalisada)
-        DesenhaTriangulo(kFaceInicial, quadro.observador);
+    DesenhaTriangulos(cena, TPrimitiva::TrianguloInicial);
 }
 
-void DesenhaNormalFace(const TQuadroCena& quadro)
+void DesenhaFaces(const TCenaPintada& cena)
+{
+    const auto face = [](const TPrimitiva& p) { return p.papel == TPrimitiva::Face; };
+    const bool contornos = std::any_of(cena.primitivas.begin(), cena.primitivas.end(), [&](const TPrimitiva& p) {
+        return face(p) && p.tipo == TPrimitiva::Contorno;
+    });
+    if (contornos) {
+        // A wide line's fragments all take the depth of its middle: a filled
+        // face seen at a grazing angle comes nearer than that within half the
+        // line's width, so it steps back by its depth's slope over a whole width.
+        GLfloat largura = 1.0f;
+        glGetFloatv(GL_LINE_WIDTH, &largura);
+        glPolygonOffset(largura, 1.0f);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+    }
+    for (const TPrimitiva& p : cena.primitivas) {
+        if (!face(p))
+            continue;
+        glColor3f(p.cor[0], p.cor[1], p.cor[2]);
+        glBegin(p.tipo == TPrimitiva::Contorno ? GL_LINE_LOOP : GL_POLYGON);
+        if (p.temNormal)
+            glNormal3f(p.normal[0], p.normal[1], p.normal[2]);
+        Vertices(cena, p);
+        glEnd();
+    }
+    if (contornos)
+        glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void DesenhaNormalFace(const TCenaPintada& cena)
 {
     glColor3f(1.0f, 1.0f, 1.0f);
-    if (FaceValida(quadro.face))
-        DesenhaTriangulo(quadro.face, quadro.observador);
+    DesenhaTriangulos(cena, TPrimitiva::TrianguloDaFace);
 }

@@ -3,7 +3,6 @@
 #include "ArquivoConjunto.h"
 
 #include "ErroDoSistema.h"
-#include "FacesCubo.h"
 #include "NomeDaFace.h"
 
 #include <QCoreApplication>
@@ -49,11 +48,11 @@ QString Citado(const std::string& utf8)
 }
 
 // The colours that name faces, as a list of choices: "amarela, azul, ... ou cinza".
-QString Cores()
+QString Cores(const TSolido& solido)
 {
     QStringList cores;
-    for (int i = 0; i < kNumeroFaces; ++i)
-        cores << CorMostrada(i);
+    for (int i = 0; i < solido.NumeroDeFaces(); ++i)
+        cores << CorMostrada(solido, i);
     const QString ultima = cores.takeLast();
     return TMensagem::tr("%1 ou %2").arg(cores.join(QStringLiteral(", ")), ultima);
 }
@@ -92,7 +91,7 @@ QString Grande(qint64 tamanho)
 
 }  // namespace
 
-QString DescreveErroDoConjunto(const TErroConjunto& erro)
+QString DescreveErroDoConjunto(const TErroConjunto& erro, const TSolido& solido)
 {
     switch (erro.tipo) {
     case TTipoErroConjunto::Grande:
@@ -117,7 +116,7 @@ QString DescreveErroDoConjunto(const TErroConjunto& erro)
         return TMensagem::tr("falta a cor depois de %1: uma rodada é %2").arg(Citado(erro.campo), Formato());
     case TTipoErroConjunto::FaceDesconhecida:
         return TMensagem::tr("face desconhecida %1: escreva o nome da lista (\"%2\") ou só a cor: %3")
-            .arg(Citado(erro.campo), NomeMostrado(IndiceDaFace("Face Verde")), Cores());
+            .arg(Citado(erro.campo), NomeMostrado(solido, solido.IndiceDaFace("Face Verde")), Cores(solido));
     case TTipoErroConjunto::CamposDemais:
         return TMensagem::tr("campos demais: depois da face vêm no máximo o ângulo e o tipo de pergunta, "
                              "e sobra %1").arg(Citado(erro.campo));
@@ -138,19 +137,20 @@ QString DescreveErroDoConjunto(const TErroConjunto& erro)
     return {};
 }
 
-std::variant<TConjunto, QString> LeConjuntoDeBytes(const QByteArray& bytes, const QString& nome)
+std::variant<TConjunto, QString> LeConjuntoDeBytes(const QByteArray& bytes, const QString& nome,
+                                                   const TSolido& solido)
 {
     auto lido = LeConjuntoExercicios(std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                                     NomesDasFacesDoPrograma());
+                                     NomesDasFacesDoPrograma(solido));
     if (auto* rodadas = std::get_if<std::vector<TRodada>>(&lido))
         return TConjunto{nome, std::move(*rodadas)};
     const TErroConjunto& erro = std::get<TErroConjunto>(lido);
     if (erro.linha > 0)
-        return NaLinha(nome, erro.linha, DescreveErroDoConjunto(erro));
-    return NoArquivo(nome, DescreveErroDoConjunto(erro));
+        return NaLinha(nome, erro.linha, DescreveErroDoConjunto(erro, solido));
+    return NoArquivo(nome, DescreveErroDoConjunto(erro, solido));
 }
 
-std::variant<TConjunto, QString> LeConjunto(const QString& caminho)
+std::variant<TConjunto, QString> LeConjunto(const QString& caminho, const TSolido& solido)
 {
     if (caminho.isEmpty())
         return TMensagem::tr("nenhum arquivo de exercícios foi indicado");
@@ -191,5 +191,5 @@ std::variant<TConjunto, QString> LeConjunto(const QString& caminho)
     if (lidos > kTamanhoMaximoConjunto)
         return NoArquivo(caminho, Grande(0));
     bytes.truncate(lidos);
-    return LeConjuntoDeBytes(bytes, caminho);
+    return LeConjuntoDeBytes(bytes, caminho, solido);
 }

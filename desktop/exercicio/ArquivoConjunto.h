@@ -4,7 +4,7 @@
 // wrong with one said in the program's language.
 //
 // The set's format and its reading are the core's (ConjuntoExercicios.h),
-// with the faces' names of every language the program has
+// its faces the given solid's, named in every language the program has
 // (NomesDasFacesDoPrograma). Here: the file (opened, its size looked at
 // before anything is read, read to at most 1 MiB and a byte) and the
 // message. All or nothing: a set is handed back only when every line reads;
@@ -16,6 +16,7 @@
 
 #include "ConjuntoExercicios.h"
 #include "Rodadas.h"
+#include "Solido.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,12 +29,15 @@ struct TConjunto {
     std::vector<TRodada> rodadas;   // in the file's order, each with its line number
 };
 
-// Reads the file at caminho (named in messages as it is written here).
-std::variant<TConjunto, QString> LeConjunto(const QString& caminho);
+// Reads the file at caminho (named in messages as it is written here), a
+// set of rounds of the solid.
+std::variant<TConjunto, QString> LeConjunto(const QString& caminho, const TSolido& solido);
 
 // Reads a set from the file's bytes; nome names it in the set and the messages.
-std::variant<TConjunto, QString> LeConjuntoDeBytes(const QByteArray& bytes, const QString& nome);
+std::variant<TConjunto, QString> LeConjuntoDeBytes(const QByteArray& bytes, const QString& nome,
+                                                   const TSolido& solido);
 
-// What is wrong with a set, in the program's language, without the file's
-// name and line: "campos de menos (3): uma rodada é X Y Z FACE [ÂNGULO] [visível|produto]".
-QString DescreveErroDoConjunto(const TErroConjunto& erro);
+// What is wrong with a set of the solid, in the program's language, without
+// the file's name and line: "campos de menos (3): uma rodada é X Y Z FACE
+// [ÂNGULO] [visível|produto]".
+QString DescreveErroDoConjunto(const TErroConjunto& erro, const TSolido& solido);

@@ -13,10 +13,11 @@
 // with them); a round set as typing it would set it and analysed; while a
 // question is open, the verdict, its numbers and the removal held back and
 // the question shown where the verdict stands, then the verdict shown again;
-// the scene angle in force.
+// the scene angle in force; the solid it shows, whose faces the rounds name.
 #pragma once
 
 #include "Rodadas.h"
+#include "Solido.h"
 
 #include <QRect>
 
@@ -47,6 +48,7 @@ public:
     virtual void MostraPergunta(const QString& pergunta, const QString& curta, const QString& dica) = 0;
     virtual void MostraVeredito() = 0;
     virtual std::int32_t AnguloDaCena() const = 0;
+    virtual const TSolido& Solido() const = 0;
 
 protected:
     ~TJanelaDoExercicio() = default;

@@ -240,12 +240,12 @@ void TModoExercicio::Alterna()
 
 void TModoExercicio::ComecaAleatorio()
 {
-    Comeca(RodadasAleatorias(kRodadasAleatorias, sorteio_.generate()), QString());
+    Comeca(RodadasAleatorias(janela_.Solido(), kRodadasAleatorias, sorteio_.generate()), QString());
 }
 
 bool TModoExercicio::ComecaComArquivo(const QString& caminho)
 {
-    auto lido = LeConjunto(caminho);
+    auto lido = LeConjunto(caminho, janela_.Solido());
     if (const QString* erro = std::get_if<QString>(&lido)) {
         Avisa(tr("Conjunto de exercícios recusado"), *erro);
         return false;
@@ -258,7 +258,7 @@ bool TModoExercicio::ComecaComArquivo(const QString& caminho)
 void TModoExercicio::Comeca(std::vector<TRodada> rodadas, const QString& arquivo)
 {
     const bool ativo = Ativo();
-    if (!sessao_.Comeca(std::move(rodadas)))
+    if (!sessao_.Comeca(janela_.Solido(), std::move(rodadas)))
         return;
     if (!ativo) {
         janela_.GuardaEstado();
@@ -314,9 +314,10 @@ void TModoExercicio::Pergunta()
     // is said whole.
     const QString curta = r.tipo == TTipoPergunta::Visivel ? tr("A %2 é visível de %1?")
                                                            : tr("Quanto vale N·V da %2 vista de %1?");
+    const QString face = NomeMostrado(sessao_.Solido(), r.face);
     janela_.MostraPergunta(
-        pergunta.arg(sessao_.Atual() + 1).arg(sessao_.Total()).arg(Observador(r), NomeMostrado(r.face)),
-        curta.arg(Observador(r), NomeMostrado(r.face)),
+        pergunta.arg(sessao_.Atual() + 1).arg(sessao_.Total()).arg(Observador(r), face),
+        curta.arg(Observador(r), face),
         tr("Responda primeiro: a normal, a visada e o produto escalar\n"
            "aparecem com a resposta."));
     capa_->setGeometry(janela_.LugarDaVisaoDoObservador());
@@ -383,7 +384,8 @@ void TModoExercicio::Revela(const TJulgamento& julgamento, const QString& respos
     anuncio_->Anuncia(QStringLiteral("%1 %2.").arg(resultado, placar_->text()));
 
     if (comRegistro_) {
-        const QString erro = registro_.Acrescenta(TLinhaRegistro{QDateTime::currentDateTime(), arquivo_, r.linha, r,
+        const QString erro = registro_.Acrescenta(sessao_.Solido(),
+                                                  TLinhaRegistro{QDateTime::currentDateTime(), arquivo_, r.linha, r,
                                                                  janela_.AnguloDaCena(), resposta, acertou});
         if (!erro.isEmpty()) {
             // The set goes on; what was written stays as it was.

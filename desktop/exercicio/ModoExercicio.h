@@ -67,7 +67,7 @@ public:
     // A teacher's set from a file. A set that cannot be read is refused with
     // one message (file, line, what is wrong) and the mode does not begin.
     bool ComecaComArquivo(const QString& caminho);
-    // The given rounds, from the named file (empty for random rounds).
+    // The given rounds of the window's solid, from the named file (empty for random rounds).
     void Comeca(std::vector<TRodada> rodadas, const QString& arquivo);
     // Leaves the mode: the window goes back to what it was.
     void Sai();

@@ -3,7 +3,6 @@
 #include "RegistroRespostas.h"
 
 #include "ErroDoSistema.h"
-#include "FacesCubo.h"
 #include "LinhaRegistro.h"
 
 #include <QCoreApplication>
@@ -52,9 +51,9 @@ QByteArray TRegistroRespostas::Cabecalho()
     return QByteArray(cabecalho.data(), qsizetype(cabecalho.size()));
 }
 
-QByteArray TRegistroRespostas::LinhaCsv(const TLinhaRegistro& linha)
+QByteArray TRegistroRespostas::LinhaCsv(const TSolido& solido, const TLinhaRegistro& linha)
 {
-    const std::string csv = LinhaDoRegistro({Quando(linha.quando), linha.arquivo.toStdString(), linha.linhaDoArquivo,
+    const std::string csv = LinhaDoRegistro(solido, {Quando(linha.quando), linha.arquivo.toStdString(), linha.linhaDoArquivo,
                                              linha.rodada, linha.angulo, linha.resposta.toStdString(), linha.certa});
     return QByteArray::fromStdString(csv);
 }
@@ -169,13 +168,13 @@ int TRegistroRespostas::EscreveInteiro(const QByteArray& bytes)
     return erro;
 }
 
-QString TRegistroRespostas::Acrescenta(const TLinhaRegistro& linha)
+QString TRegistroRespostas::Acrescenta(const TSolido& solido, const TLinhaRegistro& linha)
 {
     if (fd_ < 0)
         return TMensagem::tr("nenhum registro de respostas está aberto: a resposta não foi gravada");
-    if (!FaceValida(linha.rodada.face))
+    if (!solido.FaceValida(linha.rodada.face))
         return TMensagem::tr("%1: a resposta não foi gravada: a rodada não tem uma face da lista").arg(caminho_);
-    QByteArray bytes = LinhaCsv(linha);
+    QByteArray bytes = LinhaCsv(solido, linha);
     const bool quebra = quebraPendente_;
     if (quebra)
         bytes.prepend('\n');

@@ -21,6 +21,7 @@
 #pragma once
 
 #include "Rodadas.h"
+#include "Solido.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -50,17 +51,18 @@ public:
     // message saying what is wrong (in the program's language), and nothing is open.
     QString Abre(const QString& caminho);
 
-    // One CSV line per answer, on disk (written and synced) before it returns;
-    // a message when it cannot be written (full disk, ...). Lines already
-    // written stay intact. Without a file open, a message says so.
-    QString Acrescenta(const TLinhaRegistro& linha);
+    // One CSV line per answer to a round of the solid, on disk (written and
+    // synced) before it returns; a message when it cannot be written (full
+    // disk, ...). Lines already written stay intact. Without a file open, a
+    // message says so.
+    QString Acrescenta(const TSolido& solido, const TLinhaRegistro& linha);
 
     bool Aberto() const { return fd_ >= 0; }
     const QString& Caminho() const { return caminho_; }
 
     // The header line and an answer's line, as written (each ending in LF).
     static QByteArray Cabecalho();
-    static QByteArray LinhaCsv(const TLinhaRegistro& linha);
+    static QByteArray LinhaCsv(const TSolido& solido, const TLinhaRegistro& linha);
 
 private:
     void Fecha();

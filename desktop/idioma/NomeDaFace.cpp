@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NomeDaFace.h"
 
-#include "FacesCubo.h"
 #include "Idioma.h"
 
 #include <QCoreApplication>
@@ -10,39 +9,48 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
-const TNomesDasFaces& NomesDasFacesDoPrograma()
+const TNomesDasFaces& NomesDasFacesDoPrograma(const TSolido& solido)
 {
-    static const TNomesDasFaces nomes = [] {
-        std::vector<TNomesDeUmIdioma> idiomas;
-        for (int i = 0; i < kNumeroFaces; ++i) {
-            const QStringList traducoes = TraducoesDe("FacesCubo", kFacesCubo[i].nome);
-            idiomas.resize(std::max(idiomas.size(), std::size_t(traducoes.size())));
-            for (qsizetype t = 0; t < traducoes.size(); ++t)
-                idiomas[std::size_t(t)][i] = traducoes[t].toStdString();
-        }
-        return TNomesDasFaces(idiomas);
-    }();
-    return nomes;
+    // One reader a solid, made the first time it is asked for (solids live
+    // as long as the program).
+    static std::map<const TSolido*, TNomesDasFaces> feitos;
+    auto feito = feitos.find(&solido);
+    if (feito != feitos.end())
+        return feito->second;
+    std::vector<TNomesDeUmIdioma> idiomas;
+    for (std::size_t i = 0; i < solido.faces.size(); ++i) {
+        const TFaceSolido& face = solido.faces[i];
+        const QStringList traducoes = TraducoesDe(face.contexto.c_str(), face.nome.c_str());
+        idiomas.resize(std::max(idiomas.size(), std::size_t(traducoes.size())),
+                       TNomesDeUmIdioma(solido.faces.size()));
+        for (qsizetype t = 0; t < traducoes.size(); ++t)
+            idiomas[std::size_t(t)][i] = traducoes[t].toStdString();
+    }
+    return feitos.emplace(&solido, TNomesDasFaces(solido, idiomas)).first->second;
 }
 
-int FacePeloNome(QStringView nome)
+int FacePeloNome(const TSolido& solido, QStringView nome)
 {
-    return NomesDasFacesDoPrograma().Face(nome.toString().toStdString());
+    return NomesDasFacesDoPrograma(solido).Face(nome.toString().toStdString());
 }
 
-QString NomeMostrado(int face)
+QString NomeMostrado(const TSolido& solido, int face)
 {
-    return FaceValida(face) ? QCoreApplication::translate("FacesCubo", kFacesCubo[face].nome) : QString();
+    if (!solido.FaceValida(face))
+        return {};
+    const TFaceSolido& f = solido.faces[std::size_t(face)];
+    return QCoreApplication::translate(f.contexto.c_str(), f.nome.c_str());
 }
 
-QString CorMostrada(int face)
+QString CorMostrada(const TSolido& solido, int face)
 {
-    if (!FaceValida(face))
+    if (!solido.FaceValida(face))
         return {};
     TNomesDeUmIdioma entradas;
-    for (int i = 0; i < kNumeroFaces; ++i)
-        entradas[i] = NomeMostrado(i).toStdString();
-    return QString::fromStdString(SoAsCores(entradas)[face]).toLower();
+    for (int i = 0; i < solido.NumeroDeFaces(); ++i)
+        entradas.push_back(NomeMostrado(solido, i).toStdString());
+    return QString::fromStdString(SoAsCores(entradas)[std::size_t(face)]).toLower();
 }

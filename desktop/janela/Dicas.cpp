@@ -3,7 +3,6 @@
 #include "Dicas.h"
 
 #include "AnaliseFaces.h"
-#include "FacesCubo.h"
 #include "FacesMantidas.h"
 #include "NomeDaFace.h"
 
@@ -43,21 +42,21 @@ QString DicaDasContas(const TVetor& normal, const TVetor& visada)
 
 // Every face of the list as seen from the observer of the last analysis: its
 // dot product and verdict, the analysed face marked, and how many are seen.
-QString DicaDeTodasAsFaces(const std::array<std::int32_t, 3>& observador, int analisada)
+QString DicaDeTodasAsFaces(const TSolido& solido, const std::array<std::int32_t, 3>& observador, int analisada)
 {
     QString texto = TTexto::tr("Todas as faces, do observador em (%1, %2, %3):")
                         .arg(observador[0]).arg(observador[1]).arg(observador[2]);
-    const TTodasAsFaces todas = TodasAsFaces(observador[0], observador[1], observador[2]);
-    for (int i = 0; i < kNumeroFaces; ++i) {
-        const TFaceDoObservador& face = todas.faces[i];
+    const TTodasAsFaces todas = TodasAsFaces(solido, observador[0], observador[1], observador[2]);
+    for (int i = 0; i < solido.NumeroDeFaces(); ++i) {
+        const TFaceDoObservador& face = todas.faces[std::size_t(i)];
         const QString linha = TTexto::tr("%1: %2 %3 0, %4")
-                                  .arg(NomeMostrado(i), DoNucleo(face.produtoEmTexto),
+                                  .arg(NomeMostrado(solido, i), DoNucleo(face.produtoEmTexto),
                                        face.visivel ? QStringLiteral("≥") : QStringLiteral("<"),
                                        face.visivel ? TTexto::tr("visível") : TTexto::tr("invisível"));
         texto += u'\n' + (i == analisada ? QStringLiteral("▸ ") : QStringLiteral("    "))
                  + (i == analisada ? TTexto::tr("%1 (escolhida)").arg(linha) : linha);
     }
-    return texto + u'\n' + TTexto::tr("Visíveis: %1 de %2.").arg(todas.visiveis).arg(kNumeroFaces);
+    return texto + u'\n' + TTexto::tr("Visíveis: %1 de %2.").arg(todas.visiveis).arg(solido.NumeroDeFaces());
 }
 
 }  // namespace
@@ -67,25 +66,26 @@ QString Veredito(bool visivel)
     return visivel ? TTexto::tr("A face é visível!") : TTexto::tr("A face é invisível!");
 }
 
-QString DicaDoVeredito(const TEstadoAnalise& analise)
+QString DicaDoVeredito(const TSolido& solido, const TEstadoAnalise& analise)
 {
     QString dica = DicaDasContas(analise.normal, analise.visada);
-    if (FaceValida(analise.faceDaAnalise))
-        dica += QStringLiteral("\n\n") + DicaDeTodasAsFaces(analise.observador, analise.faceDaAnalise);
+    if (solido.FaceValida(analise.faceDaAnalise))
+        dica += QStringLiteral("\n\n") + DicaDeTodasAsFaces(solido, analise.observador, analise.faceDaAnalise);
     return dica;
 }
 
-QString DicaDaRemocao(TRemocaoNaDica remocao, const std::array<std::int32_t, 3>& observador, std::int32_t angulo)
+QString DicaDaRemocao(const TSolido& solido, TRemocaoNaDica remocao, const std::array<std::int32_t, 3>& observador,
+                      std::int32_t angulo)
 {
     if (remocao == TRemocaoNaDica::Desligada)
         return {};
     if (remocao == TRemocaoNaDica::Retida)
         return QStringLiteral("\n\n") + TTexto::tr("A remoção aparece com a resposta.");
-    const auto mantidas = FacesMantidas(observador[0], observador[1], observador[2], angulo);
+    const auto mantidas = FacesMantidas(solido, observador[0], observador[1], observador[2], angulo);
     QString texto = QStringLiteral("\n\n")
                     + TTexto::tr("Faces desenhadas para o observador: %1 de %2.")
                           .arg(int(std::count(mantidas.begin(), mantidas.end(), true)))
-                          .arg(kNumeroFaces);
+                          .arg(solido.NumeroDeFaces());
     if (angulo % 360 != 0)
         texto += u'\n'
                  + TTexto::tr("A remoção conta o cubo como ele está desenhado, girado em %1°;\n"

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "EstadoAnalise.h"
+#include "Solido.h"
 
 #include <QString>
 
@@ -21,9 +22,10 @@
 // "A face é visível!" or "A face é invisível!".
 QString Veredito(bool visivel);
 
-// The status bar's tip for the analysis as it stands.
-QString DicaDoVeredito(const TEstadoAnalise& analise);
+// The status bar's tip for the analysis of the solid as it stands.
+QString DicaDoVeredito(const TSolido& solido, const TEstadoAnalise& analise);
 
 // What the views' tips add to the form's own for the removal.
 enum class TRemocaoNaDica { Desligada, Retida, Mostrada };
-QString DicaDaRemocao(TRemocaoNaDica remocao, const std::array<std::int32_t, 3>& observador, std::int32_t angulo);
+QString DicaDaRemocao(const TSolido& solido, TRemocaoNaDica remocao, const std::array<std::int32_t, 3>& observador,
+                      std::int32_t angulo);

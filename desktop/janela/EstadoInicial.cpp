@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EstadoInicial.h"
 
-#include "FacesCubo.h"
 #include "NomeDaFace.h"
 
 #include <QCommandLineOption>
@@ -28,11 +27,11 @@ struct TTexto {
 };
 
 // The faces by their colours, as a sentence lists them: "Amarela, ... e Cinza".
-QString Cores()
+QString Cores(const TSolido& solido)
 {
     QStringList cores;
-    for (int i = 0; i < kNumeroFaces; ++i) {
-        QString cor = CorMostrada(i);
+    for (int i = 0; i < solido.NumeroDeFaces(); ++i) {
+        QString cor = CorMostrada(solido, i);
         cor[0] = cor[0].toUpper();
         cores << cor;
     }
@@ -45,9 +44,9 @@ QString AjudaObservador()
 {
     return TTexto::tr("Põe o observador em X, Y, Z (números inteiros), como digitados nos campos.");
 }
-QString AjudaFace()
+QString AjudaFace(const TSolido& solido)
 {
-    return TTexto::tr("Escolhe a face a analisar, pelo nome da lista ou só pela cor (%1).").arg(Cores());
+    return TTexto::tr("Escolhe a face a analisar, pelo nome da lista ou só pela cor (%1).").arg(Cores(solido));
 }
 QString AjudaAngulo()
 {
@@ -78,13 +77,13 @@ QString MotivoNumero(const QString& numero)
 {
     return TTexto::tr("\"%1\" não é um número inteiro de 32 bits").arg(numero);
 }
-QString MotivoFace()
+QString MotivoFace(const TSolido& solido)
 {
-    return TTexto::tr("nenhuma face tem esse nome; as faces são %1").arg(Cores());
+    return TTexto::tr("nenhuma face tem esse nome; as faces são %1").arg(Cores(solido));
 }
 
 // Why the core refused a value, in words.
-QString Motivo(const TRecusaAula& recusa)
+QString Motivo(const TRecusaAula& recusa, const TSolido& solido)
 {
     switch (recusa.motivo) {
     case TRecusaAula::TMotivo::Vazio:
@@ -99,7 +98,7 @@ QString Motivo(const TRecusaAula& recusa)
     case TRecusaAula::TMotivo::Face:
         break;
     }
-    return MotivoFace();
+    return MotivoFace(solido);
 }
 
 }  // namespace
@@ -116,16 +115,16 @@ QStringList ArgumentosDeEstado(QStringList argumentos)
     return argumentos;
 }
 
-void AdicionaOpcoesDeEstado(QCommandLineParser& leitor)
+void AdicionaOpcoesDeEstado(QCommandLineParser& leitor, const TSolido& solido)
 {
     leitor.addOption(QCommandLineOption(kObservador, AjudaObservador(), QStringLiteral("X,Y,Z")));
-    leitor.addOption(QCommandLineOption(kFace, AjudaFace(), TTexto::tr("NOME")));
+    leitor.addOption(QCommandLineOption(kFace, AjudaFace(solido), TTexto::tr("NOME")));
     leitor.addOption(QCommandLineOption(kAngulo, AjudaAngulo(), TTexto::tr("GRAUS")));
     leitor.addOption(QCommandLineOption(kExercicio, AjudaExercicio(), TTexto::tr("ARQUIVO")));
     leitor.addOption(QCommandLineOption(kRegistro, AjudaRegistro(), TTexto::tr("ARQUIVO")));
 }
 
-bool LeOpcoesDeEstado(const QCommandLineParser& leitor, TEstadoInicial& estado, QString& erro)
+bool LeOpcoesDeEstado(const QCommandLineParser& leitor, const TSolido& solido, TEstadoInicial& estado, QString& erro)
 {
     TEstadoAula aula;
     for (const TOpcaoAula opcao : {TOpcaoAula::Observador, TOpcaoAula::Face, TOpcaoAula::Angulo}) {
@@ -133,8 +132,8 @@ bool LeOpcoesDeEstado(const QCommandLineParser& leitor, TEstadoInicial& estado, 
         if (!leitor.isSet(nome))
             continue;
         const QString valor = leitor.value(nome);
-        if (const auto recusa = LeOpcaoDaAula(opcao, valor.toStdString(), NomesDasFacesDoPrograma(), aula)) {
-            erro = ValorInvalido(nome, valor, Motivo(*recusa));
+        if (const auto recusa = LeOpcaoDaAula(opcao, valor.toStdString(), NomesDasFacesDoPrograma(solido), aula)) {
+            erro = ValorInvalido(nome, valor, Motivo(*recusa, solido));
             return false;
         }
     }
@@ -156,9 +155,9 @@ bool LeOpcoesDeEstado(const QCommandLineParser& leitor, TEstadoInicial& estado, 
     return true;
 }
 
-QString ComandoDoEstado(const QString& programa, const TEstadoInicial& estado)
+QString ComandoDoEstado(const QString& programa, const TEstadoInicial& estado, const TSolido& solido)
 {
-    return QString::fromStdString(ComandoDoEstado(programa.toStdString(), estado.Aula()));
+    return QString::fromStdString(ComandoDoEstado(programa.toStdString(), estado.Aula(), solido));
 }
 
 QString ArgumentoCitado(const QString& argumento)

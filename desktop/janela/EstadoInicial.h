@@ -34,7 +34,7 @@ class QCommandLineParser;
 // TEstadoAula holds them), and the exercise's files.
 struct TEstadoInicial {
     std::optional<std::array<std::int32_t, 3>> observador;
-    std::optional<int> face;  // the face's row in the face table
+    std::optional<int> face;  // the face's index in the solid's list
     std::optional<std::int32_t> angulo;
     std::optional<QString> exercicio = std::nullopt;  // the set's file; empty for random rounds
     std::optional<QString> registro = std::nullopt;   // the results file
@@ -46,16 +46,17 @@ struct TEstadoInicial {
 // The arguments as the parser takes them: a bare --exercicio (which the
 // parser would refuse for its missing value) becomes --exercicio=.
 QStringList ArgumentosDeEstado(QStringList argumentos);
-// Adds the options, with their help texts, to a parser.
-void AdicionaOpcoesDeEstado(QCommandLineParser& leitor);
-// Reads them from a parser that has parsed the arguments. On a malformed
-// value, returns false and says in erro which option and value, and why.
-bool LeOpcoesDeEstado(const QCommandLineParser& leitor, TEstadoInicial& estado, QString& erro);
+// Adds the options, with their help texts (which name the solid's faces), to a parser.
+void AdicionaOpcoesDeEstado(QCommandLineParser& leitor, const TSolido& solido);
+// Reads them, a face as one of the solid's, from a parser that has parsed
+// the arguments. On a malformed value, returns false and says in erro which
+// option and value, and why.
+bool LeOpcoesDeEstado(const QCommandLineParser& leitor, const TSolido& solido, TEstadoInicial& estado, QString& erro);
 
-// The command line that starts programa in the state given: the program,
-// then --observador, --face (when a face is given) and --angulo (the core's
-// ComandoDoEstado, as a QString).
-QString ComandoDoEstado(const QString& programa, const TEstadoInicial& estado);
+// The command line that starts programa in the state given, of the solid:
+// the program, then --observador, --face (when a face is given) and --angulo
+// (the core's ComandoDoEstado, as a QString).
+QString ComandoDoEstado(const QString& programa, const TEstadoInicial& estado, const TSolido& solido);
 // One argument quoted as the core's ArgumentoCitado quotes it.
 QString ArgumentoCitado(const QString& argumento);
 // How the command names this program: by its name where the PATH finds this

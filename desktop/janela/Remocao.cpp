@@ -5,7 +5,6 @@
 #include "Cena.h"
 #include "ComandosJanela.h"
 #include "Dicas.h"
-#include "FacesCubo.h"
 #include "GestosVistas.h"
 #include "MiraDaCamera.h"
 #include "ModoExercicio.h"
@@ -48,16 +47,16 @@ TOGLCamera* CriaCamera(QObject* dona, const char* nome, const TCameraCena& ajust
 
 }  // namespace
 
-TFormRemocao::TFormRemocao(QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::FormRemocao>())
+TFormRemocao::TFormRemocao(const TSolido& solido, QWidget* parent)
+    : QMainWindow(parent), solido_(&solido), ui(std::make_unique<Ui::FormRemocao>())
 {
     ui->setupUi(this);
     // Labels fit their text in whatever font the desktop gives them.
     for (QLabel* rotulo : centralWidget()->findChildren<QLabel*>())
         rotulo->adjustSize();
     // The entries in the program's language; a face is its entry's row.
-    for (int i = 0; i < kNumeroFaces; ++i)
-        ui->ComboFace->addItem(NomeMostrado(i));
+    for (int i = 0; i < solido_->NumeroDeFaces(); ++i)
+        ui->ComboFace->addItem(NomeMostrado(*solido_, i));
     // Below the form's lowest control and above its status bar (whose height
     // the form fixes), across the client area, at the size the form gives
     // the window, before anything resizes it.
@@ -100,7 +99,7 @@ TFormRemocao::~TFormRemocao() = default;
 
 void TFormRemocao::FormCreate()
 {
-    ui->ComboFace->SetItemIndex(kFaceInicial);  // raises no change event
+    ui->ComboFace->SetItemIndex(solido_->faceInicial);  // raises no change event
     analise_ = TEstadoAnalise();
     ui->StatusBar1->SetSimpleText(Veredito(analise_.visivel));
 }
@@ -124,7 +123,7 @@ void TFormRemocao::AplicaEstado(const TEstadoInicial& estado)
         ui->SpinZ->SetText(QString::number((*estado.observador)[2]));
     }
     // The face is its row: the list shows it by its entry in the window's language.
-    if (estado.face && FaceValida(*estado.face))
+    if (estado.face && solido_->FaceValida(*estado.face))
         ui->ComboFace->EscolheItem(*estado.face);
     if (estado.angulo)
         ui->SpinAngulo->SetText(QString::number(*estado.angulo));
@@ -143,10 +142,10 @@ void TFormRemocao::CopiarEstadoClick()
     const TEntradas entradas = LeEntradas();
     TEstadoInicial estado;
     estado.observador = entradas.observador;
-    if (FaceValida(entradas.face))
+    if (solido_->FaceValida(entradas.face))
         estado.face = entradas.face;
     estado.angulo = entradas.angulo;
-    QGuiApplication::clipboard()->setText(ComandoDoEstado(ProgramaParaOComando(), estado));
+    QGuiApplication::clipboard()->setText(ComandoDoEstado(ProgramaParaOComando(), estado, *solido_));
 }
 
 bool TFormRemocao::RemocaoVisivel() const
@@ -159,7 +158,7 @@ void TFormRemocao::AtualizaDicasDasVistas(const TEntradas& entradas)
     const TRemocaoNaDica remocao = !comandos_->MostrarRemocao()->isChecked() ? TRemocaoNaDica::Desligada
                                    : retemVeredito_                            ? TRemocaoNaDica::Retida
                                                                                : TRemocaoNaDica::Mostrada;
-    const QString dica = DicaDaRemocao(remocao, entradas.observador, entradas.angulo);
+    const QString dica = DicaDaRemocao(*solido_, remocao, entradas.observador, entradas.angulo);
     ui->GL1->setToolTip(dicaCena_ + dica);
     ui->GL2->setToolTip(dicaObservador_ + dica);
 }
@@ -176,7 +175,7 @@ void TFormRemocao::VerificaFaceAnalisada()
 
 void TFormRemocao::VerificaFaceAnalisada(const TEntradas& entradas)
 {
-    analise_.Analisa(entradas.face, entradas.observador);
+    analise_.Analisa(*solido_, entradas.face, entradas.observador);
     SelecionaNormalFace(entradas);
 }
 
@@ -185,7 +184,7 @@ void TFormRemocao::SelecionaNormalFace(const TEntradas& entradas)
     analise_.Decide();
     if (!retemVeredito_) {
         ui->StatusBar1->SetSimpleText(Veredito(analise_.visivel));
-        ui->StatusBar1->setToolTip(DicaDoVeredito(analise_));
+        ui->StatusBar1->setToolTip(DicaDoVeredito(*solido_, analise_));
     }
     AtualizaDicasDasVistas(entradas);
     ui->GL1->Invalidate();
@@ -231,8 +230,8 @@ void TFormRemocao::GL1Paint(QObject* Sender)
 {
     const TEntradas entradas = LeEntradas();
     const auto* vista = qobject_cast<const QWidget*>(Sender);
-    PintaCena({entradas.observador, entradas.face, entradas.angulo, analise_.faceAnalisada, RemocaoVisivel(),
-               Sender == ui->GL2, vista ? vista->devicePixelRatioF() : 1.0});
+    PintaCena(*solido_, {entradas.observador, entradas.face, entradas.angulo, analise_.faceAnalisada,
+                         RemocaoVisivel(), Sender == ui->GL2, vista ? vista->devicePixelRatioF() : 1.0});
 }
 
 QWidget* TFormRemocao::AreaDoExercicio()
@@ -288,7 +287,7 @@ void TFormRemocao::RestauraEstado()
         ui->SpinZ->SetText(estado.z);
         ui->SpinAngulo->SetText(estado.angulo);
         // A face chosen is put back as its row; a text that named none, as it was.
-        if (FaceValida(estado.face))
+        if (solido_->FaceValida(estado.face))
             ui->ComboFace->SetItemIndex(estado.face);
         else
             ui->ComboFace->setEditText(estado.lista);

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Remocao: the program's one window, "Remoção de Faces Traseiras".
 //
-// TFormRemocao holds the two 3D views (the scene view GL1 through Camera1 and
-// the observer's view GL2 through CameraObs), the observer fields SpinX, SpinY
-// and SpinZ, the face list ComboFace, the scene angle SpinAngulo, the Help
-// button and the status bar, all built from Remocao.ui and kept private: from
-// outside, the window is driven through its controls, which Qt's object tree
-// finds by those names (ControlesRemocao.h), as a user drives it.
+// TFormRemocao shows a solid it is given (Solido.h; the program gives it its
+// cube), whose faces fill the face list. It holds the two 3D views (the
+// scene view GL1 through Camera1 and the observer's view GL2 through
+// CameraObs), the observer fields SpinX, SpinY and SpinZ, the face list
+// ComboFace, the scene angle SpinAngulo, the Help button and the status bar,
+// all built from Remocao.ui and kept private: from outside, the window is
+// driven through its controls, which Qt's object tree finds by those names
+// (ControlesRemocao.h), as a user drives it.
 // It owns the state of the face analysis (the core's TEstadoAnalise), read
 // through the accessors below: the analysed face's outward normal, the line
 // of sight from the face to the observer, and whether any face has been
@@ -29,6 +31,7 @@
 #include "EstadoInicial.h"
 #include "EstadoJanela.h"
 #include "JanelaDoExercicio.h"
+#include "Solido.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -49,7 +52,8 @@ class TOGLCamera;
 class TFormRemocao : public QMainWindow, public TJanelaDoExercicio {
     Q_OBJECT
 public:
-    explicit TFormRemocao(QWidget* parent = nullptr);
+    // The window of the solid, which outlives it.
+    explicit TFormRemocao(const TSolido& solido = SolidoCubo(), QWidget* parent = nullptr);
     ~TFormRemocao() override;
 
     // Analyses the chosen face for the observer point in the fields, then decides.
@@ -61,7 +65,7 @@ public:
     const TVetor& Visada() const { return analise_.visada; }
     // Whether a face has been analysed since the window opened.
     bool FaceAnalisada() const { return analise_.faceAnalisada; }
-    // The face chosen in the list now (its row in the face table), -1 for none.
+    // The face chosen in the list now (its index in the solid's list), -1 for none.
     int FaceEscolhida() const;
     // The face of the last analysis, -1 before the first.
     int FaceDaAnalise() const { return analise_.faceDaAnalise; }
@@ -134,7 +138,9 @@ private:
     void MostraPergunta(const QString& pergunta, const QString& curta, const QString& dica) override;
     void MostraVeredito() override;
     std::int32_t AnguloDaCena() const override;
+    const TSolido& Solido() const override { return *solido_; }
 
+    const TSolido* solido_;
     std::unique_ptr<Ui::FormRemocao> ui;
     TOGLCamera* Camera1;
     TOGLCamera* CameraObs;

@@ -20,6 +20,7 @@
 #include "Remocao.h"
 
 #include "Geometria.h"
+#include "Solido.h"
 #include "oglview.h"
 
 #include <QApplication>
@@ -97,7 +98,7 @@ void Configura(QCommandLineParser& leitor, const TOpcoes& opcoes)
     leitor.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     leitor.addOption(opcoes.ajuda);
     leitor.addOption(opcoes.versao);
-    AdicionaOpcoesDeEstado(leitor);
+    AdicionaOpcoesDeEstado(leitor, SolidoCubo());
 }
 
 QStringList Argumentos(int argc, char* argv[])
@@ -215,7 +216,7 @@ std::optional<TEstadoInicial> LeOQueSobrou(const QStringList& argumentos)
     } else if (!leitor.positionalArguments().isEmpty()) {
         erro = QCoreApplication::translate("main", "argumento inesperado: %1")
                    .arg(leitor.positionalArguments().constFirst());
-    } else if (LeOpcoesDeEstado(leitor, estado, erro)) {
+    } else if (LeOpcoesDeEstado(leitor, SolidoCubo(), estado, erro)) {
         return estado;
     }
     std::fprintf(stderr, "%s\n",
@@ -248,7 +249,7 @@ int main(int argc, char* argv[])
     // entry's name and icon for it: on Wayland this is the window's app id (on
     // X11 the entry's StartupWMClass matches the window's class instead).
     QGuiApplication::setDesktopFileName(QStringLiteral(ID_APLICACAO));
-    TFormRemocao FormRemocao;
+    TFormRemocao FormRemocao(SolidoCubo());
     FormRemocao.AplicaEstado(*estado);
     FormRemocao.show();
     // The exercise's files are opened by the window, which says there what

@@ -4,16 +4,23 @@
 // dot product (with a product the x87 rounds twice), the verdict and the
 // numbers behind it, the analysis's state as a front end keeps it (a face
 // analysed, none chosen, its verdict), the faces the removal keeps, the camera's aiming and
-// the observer camera, and the orbit. Answers are held against
+// the observer camera, and the orbit. And a solid that is not the cube, off
+// the centre and with a slanted face and one of two convex pieces, for what
+// the cube's symmetry would hide: the removal, the rounds' rule, the names
+// and the scene to draw read every number from the solid. Answers are held against
 // tests/oraculos.h and rules worked out here in whole numbers; every answer
 // is also written out for compara_alvos.sh, which holds the WebAssembly
 // build's to the native one's, including large seeded sweeps.
 #include "AnaliseFaces.h"
+#include "CenaPintada.h"
 #include "EstadoAnalise.h"
 #include "FacesMantidas.h"
 #include "Geometria.h"
 #include "MiraDaCamera.h"
+#include "NomesDasFaces.h"
 #include "Orbita.h"
+#include "Rodadas.h"
+#include "Solido.h"
 
 #include "oraculos.h"
 #include "tabela.h"
@@ -22,6 +29,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,7 +48,7 @@ std::string Ponto(long double x, long double y, long double z)
     return "(" + NumeroInteiro(x) + ", " + NumeroInteiro(y) + ", " + NumeroInteiro(z) + ")";
 }
 
-std::string Mantidas(const std::array<bool, kNumeroFaces>& mantidas)
+std::string Mantidas(const std::vector<bool>& mantidas)
 {
     std::string texto;
     for (const bool m : mantidas)
@@ -184,7 +192,7 @@ void Vereditos(TTabela& t)
     };
     for (const TLinha& l : linhas) {
         TVetor normal, visada;
-        AnalisaFace(l.face, l.x, l.y, l.z, normal, visada);
+        AnalisaFace(SolidoCubo(), l.face, l.x, l.y, l.z, normal, visada);
         const TContasDoVeredito contas = ContasDoVeredito(normal, visada);
         const std::string escritos = "(" + contas.normal[0] + ", " + contas.normal[1] + ", " + contas.normal[2] + ") ("
             + contas.visada[0] + ", " + contas.visada[1] + ", " + contas.visada[2] + ")";
@@ -214,10 +222,10 @@ void Vereditos(TTabela& t)
             }
         };
         const std::int32_t x = coordenada(), y = coordenada(), z = coordenada();
-        const TTodasAsFaces todas = TodasAsFaces(x, y, z);
+        const TTodasAsFaces todas = TodasAsFaces(SolidoCubo(), x, y, z);
         std::string resposta;
         int esperadas = 0;
-        for (int face = 0; face < kNumeroFaces; ++face) {
+        for (int face = 0; face < SolidoCubo().NumeroDeFaces(); ++face) {
             const TFaceDoObservador& f = todas.faces[std::size_t(face)];
             resposta += f.produtoEmTexto + (f.visivel ? "+ " : "- ");
             esperadas += oraculo::Visivel(face, x, y, z);
@@ -247,15 +255,15 @@ void EstadoDaAnalise(TTabela& t)
     confere("at the start", e, "nothing analysed, face -1 from (0, 0, 0), (0, 0, 0) (0, 0, 0), visible");
     // The zero vectors give 0: the verdict shown at start.
     t.Confere("the start's verdict", e.Decide());
-    t.Confere("no face chosen: nothing analysed", !e.Analisa(-1, {20, 20, -20}) && !e.faceAnalisada);
-    t.Confere("Face Amarela from the start's observer", e.Analisa(0, {20, 20, -20}) && !e.Decide());
+    t.Confere("no face chosen: nothing analysed", !e.Analisa(SolidoCubo(), -1, {20, 20, -20}) && !e.faceAnalisada);
+    t.Confere("Face Amarela from the start's observer", e.Analisa(SolidoCubo(), 0, {20, 20, -20}) && !e.Decide());
     confere("Face Amarela analysed", e, "analysed, face 0 from (20, 20, -20), (0, 0, 1) (30, 30, -30), invisible");
     // A face that is no row leaves the last analysis as it was, observer included.
     const TEstadoAnalise antes = e;
-    t.Confere("a face past the table", !e.Analisa(kNumeroFaces, {0, 0, 30}));
+    t.Confere("a face past the list", !e.Analisa(SolidoCubo(), SolidoCubo().NumeroDeFaces(), {0, 0, 30}));
     e.Decide();
     confere("the last analysis kept", e, escrito(antes).c_str());
-    t.Confere("Face Azul from the same point", e.Analisa(1, {20, 20, -20}) && e.Decide());
+    t.Confere("Face Azul from the same point", e.Analisa(SolidoCubo(), 1, {20, 20, -20}) && e.Decide());
     confere("Face Azul analysed", e, "analysed, face 1 from (20, 20, -20), (0, 0, -1) (10, 10, -10), visible");
 }
 
@@ -285,7 +293,7 @@ void Remocao(TTabela& t)
         {"inside, any angle", 3, 3, -3, 77, "000000"},
     };
     for (const TLinha& l : linhas) {
-        const std::string mantidas = Mantidas(FacesMantidas(l.x, l.y, l.z, l.angulo));
+        const std::string mantidas = Mantidas(FacesMantidas(SolidoCubo(), l.x, l.y, l.z, l.angulo));
         t.Igual(std::string("faces kept: ") + l.nome, mantidas, std::string(l.mantidas));
         t.Resposta("faces kept", l.nome, mantidas);
     }
@@ -297,10 +305,10 @@ void Remocao(TTabela& t)
         const auto coordenada = [&] { return std::int32_t(std::int64_t(gerador() % (2u << escala)) - (1 << escala)); };
         const std::int32_t x = coordenada(), y = coordenada(), z = coordenada();
         const std::int32_t angulo = i % 4 == 0 ? std::int32_t(gerador()) : std::int32_t(gerador() % 721) - 360;
-        const auto mantidas = FacesMantidas(x, y, z, angulo);
+        const auto mantidas = FacesMantidas(SolidoCubo(), x, y, z, angulo);
         if (i % 10 == 0) {
-            const auto semGiro = FacesMantidas(x, y, z, 360 * std::int32_t(gerador() % 1000));
-            for (int face = 0; face < kNumeroFaces; ++face)
+            const auto semGiro = FacesMantidas(SolidoCubo(), x, y, z, 360 * std::int32_t(gerador() % 1000));
+            for (int face = 0; face < SolidoCubo().NumeroDeFaces(); ++face)
                 if (semGiro[std::size_t(face)] != oraculo::Visivel(face, x, y, z))
                     t.Confere("unturned, the verdict's faces: " + Ponto(x, y, z), false);
         }
@@ -436,6 +444,151 @@ void Orbita(TTabela& t)
 
 }  // namespace
 
+// Two faces that are no cube's: an L in the plane z = 5, drawn as two convex
+// pieces, and a square in the slanted plane 0.6 x + 0.8 z = 20. Its
+// bounding box, 0 ... 36, 0 ... 30, -2 ... 10, lies off the centre.
+TSolido SolidoDeTeste()
+{
+    TSolido solido;
+    TFaceSolido l;
+    l.nome = "Face L";
+    l.cor = {0.9f, 0.6f, 0.0f};
+    l.normal = {0, 0, 1};
+    l.vertices = {{0, 0, 5}, {30, 0, 5}, {30, 10, 5}, {10, 10, 5}, {10, 30, 5}, {0, 30, 5}};
+    l.pecas = {{0, 1, 2, 3}, {0, 3, 4, 5}};
+    l.referencia = {0, 0, 5};
+    l.cantoTriangulo = {0, 0, 5};
+    l.pontaNormal = {0, 0, 15};
+    TFaceSolido inclinada;
+    inclinada.nome = "Face Inclinada";
+    inclinada.cor = {0.0f, 0.6f, 0.9f};
+    inclinada.normal = {0.6, 0, 0.8};
+    inclinada.vertices = {{20, 0, 10}, {20, 20, 10}, {36, 20, -2}, {36, 0, -2}};
+    inclinada.pecas = {{0, 1, 2, 3}};
+    inclinada.referencia = {20, 0, 10};
+    inclinada.cantoTriangulo = {20, 0, 10};
+    inclinada.pontaNormal = {26, 0, 18};
+    solido.faces = {l, inclinada};
+    solido.ordemDeDesenho = {1, 0};
+    solido.faceInicial = 0;
+    solido.caixa = CaixaDasFaces(solido.faces);
+    return solido;
+}
+
+// A scene's list as text: each primitive's role, kind, face, whether it
+// steps back, and its corners.
+std::string Escrita(const TCenaPintada& cena)
+{
+    static const char* const kPapeis[] = {"start", "face", "chosen"};
+    std::string texto;
+    for (const TPrimitiva& p : cena.primitivas) {
+        texto += std::string(texto.empty() ? "" : " | ") + kPapeis[p.papel]
+            + (p.tipo == TPrimitiva::Contorno ? " outline " : " ") + std::to_string(p.face) + (p.recua ? " back" : "");
+        for (int v = 0; v < p.quantos; ++v)
+            texto += " " + Ponto(cena.Ponto(p, v)[0], cena.Ponto(p, v)[1], cena.Ponto(p, v)[2]);
+    }
+    return texto;
+}
+
+void OutroSolido(TTabela& t)
+{
+    const TSolido solido = SolidoDeTeste();
+    t.Igual("another solid: its bounding box",
+            Ponto(solido.caixa.minimo[0], solido.caixa.minimo[1], solido.caixa.minimo[2]) + " "
+                + Ponto(solido.caixa.maximo[0], solido.caixa.maximo[1], solido.caixa.maximo[2]),
+            std::string("(0, 0, -2) (36, 30, 10)"));
+
+    // The faces kept, unturned and by quarter turns, are those the verdict
+    // sees from where the turn puts the observer in the solid's own frame
+    // (at 90 degrees (x, y, z) stands at (-z, y, x)); the observers stay at
+    // least a unit off both planes, where the slanted normal's rounding
+    // cannot decide.
+    t.ComecaVarredura("another solid: faces kept", 200);
+    for (std::int32_t x = -40; x <= 60; x += 7)
+        for (std::int32_t y = -20; y <= 40; y += 20)
+            for (std::int32_t z = -40; z <= 40; z += 9) {
+                const std::int32_t turnos[4][3] = {{x, y, z}, {-z, y, x}, {-x, y, -z}, {z, y, -x}};
+                std::string resposta;
+                for (int quarto = 0; quarto < 4; ++quarto) {
+                    const auto* p = turnos[quarto];
+                    if (std::fabs(0.6 * p[0] + 0.8 * p[2] - 20) < 1 || p[2] == 5)
+                        continue;
+                    const std::vector<bool> mantidas = FacesMantidas(solido, x, y, z, 90 * quarto);
+                    for (int face = 0; face < 2; ++face) {
+                        TVetor normal, visada;
+                        AnalisaFace(solido, face, p[0], p[1], p[2], normal, visada);
+                        if (mantidas[std::size_t(face)] != FaceVisivel(ProdutoEscalar(normal, visada)))
+                            t.Confere("another solid: kept as seen, face " + std::to_string(face) + " at "
+                                          + std::to_string(90 * quarto) + " from " + Ponto(x, y, z),
+                                      false);
+                    }
+                    resposta += Mantidas(mantidas) + " ";
+                }
+                t.RespostaDaVarredura(Ponto(x, y, z), resposta);
+            }
+    t.TerminaVarredura();
+
+    // A random round's observer: within reach, outside the box, in no face's plane.
+    struct TObservador {
+        const char* nome;
+        std::int32_t x, y, z;
+        bool valido;
+    };
+    const TObservador observadores[] = {
+        {"inside the box", 5, 5, 0, false},
+        {"just below the box's low x, which is no mirror of its high x", -1, 5, 0, true},
+        {"just beyond its high x", 37, 5, 0, true},
+        {"within the box's x, beyond its y", 30, 31, 3, true},
+        {"in the L's plane, outside the box", 40, 40, 5, false},
+    };
+    for (const TObservador& o : observadores)
+        t.Igual(std::string("another solid: a random round's observer ") + o.nome,
+                ObservadorAleatorioValido(solido, o.x, o.y, o.z), o.valido);
+    int porFace[2] = {};
+    for (const TRodada& r : RodadasAleatorias(solido, 200, 7)) {
+        t.Confere("another solid: a random round's face is one of it", solido.FaceValida(r.face));
+        t.Confere("another solid: a random round's observer keeps the rule",
+                  ObservadorAleatorioValido(solido, r.x, r.y, r.z));
+        porFace[solido.FaceValida(r.face) ? r.face : 0] += 1;
+    }
+    t.Confere("another solid: random rounds ask of both faces", porFace[0] > 50 && porFace[1] > 50);
+
+    // Its names: its own, a language given, and the words that tell them apart.
+    const TNomesDasFaces nomes(solido, {{"L Face", "Slanted Face"}});
+    t.Igual("another solid: named", nomes.Face("face l"), 0);
+    t.Igual("another solid: named by the word its own", nomes.Face("INCLINADA"), 1);
+    t.Igual("another solid: named in the language given", nomes.Face("slanted"), 1);
+    t.Igual("another solid: no cube's name", nomes.Face("Face Azul"), -1);
+
+    // The scene: the start-up triangle, then the faces in the solid's order,
+    // the L in its pieces; with the removal, the L removed as one outline
+    // through all its corners in the scene view, and left out of the
+    // observer's; the chosen face's triangle last.
+    struct TCena {
+        const char* nome;
+        TEstadoCena estado;
+        bool vistaDoObservador;
+        const char* lista;
+    };
+    const TCena cenas[] = {
+        {"at start", {{50, 5, 0}, 0, 0, false, false}, false,
+         "start 0 (0, 0, 5) (0, 0, 15) (50, 5, 0) | face 1 (20, 0, 10) (20, 20, 10) (36, 20, -2) (36, 0, -2)"
+         " | face 0 (0, 0, 5) (30, 0, 5) (30, 10, 5) (10, 10, 5) | face 0 (0, 0, 5) (10, 10, 5) (10, 30, 5) (0, 30, 5)"},
+        {"the removal, the scene view", {{50, 5, 0}, 1, 0, true, true}, false,
+         "face 1 back (20, 0, 10) (20, 20, 10) (36, 20, -2) (36, 0, -2) | face outline 0 (0, 0, 5) (30, 0, 5) (30, 10, 5)"
+         " (10, 10, 5) (10, 30, 5) (0, 30, 5) | chosen 1 (20, 0, 10) (26, 0, 18) (50, 5, 0)"},
+        {"the removal, the observer's view", {{50, 5, 0}, 1, 0, true, true}, true,
+         "face 1 (20, 0, 10) (20, 20, 10) (36, 20, -2) (36, 0, -2) | chosen 1 (20, 0, 10) (26, 0, 18) (50, 5, 0)"},
+        {"half a turn: the removal keeps the L", {{50, 5, -10}, -1, 180, true, true}, true,
+         "face 0 (0, 0, 5) (30, 0, 5) (30, 10, 5) (10, 10, 5) | face 0 (0, 0, 5) (10, 10, 5) (10, 30, 5) (0, 30, 5)"},
+    };
+    for (const TCena& c : cenas) {
+        const std::string lista = Escrita(MontaCena(solido, c.estado, c.vistaDoObservador));
+        t.Igual(std::string("another solid: the scene ") + c.nome, lista, std::string(c.lista));
+        t.Resposta("another solid's scene", c.nome, lista);
+    }
+}
+
 int main(int argc, char** argv)
 {
     ConfiguraPontoFlutuante();
@@ -447,5 +600,6 @@ int main(int argc, char** argv)
     Remocao(t);
     Mira(t);
     Orbita(t);
+    OutroSolido(t);
     return t.Fim();
 }

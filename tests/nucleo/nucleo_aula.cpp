@@ -5,7 +5,7 @@
 // read whole or refused, and a state written as a command line and as a
 // link's query that read back as the same state.
 #include "EstadoAula.h"
-#include "FacesCubo.h"
+#include "Solido.h"
 
 #include "tabela.h"
 
@@ -45,7 +45,8 @@ std::string Lido(const std::variant<TEstadoAula, TRecusaAula>& lido)
 
 const TNomesDasFaces& Nomes()
 {
-    static const TNomesDasFaces nomes({{"Yellow Face", "Blue Face", "Green Face", "Red Face", "Pink Face", "Grey Face"}});
+    static const TNomesDasFaces nomes(SolidoCubo(),
+                                      {{"Yellow Face", "Blue Face", "Green Face", "Red Face", "Pink Face", "Grey Face"}});
     return nomes;
 }
 
@@ -163,9 +164,11 @@ void Escritas(TTabela& t)
         {"an empty program's name", "", {}, "\"\"", ""},
     };
     for (const TLinha& l : linhas) {
-        t.Igual(std::string("the command line: ") + l.nome, ComandoDoEstado(l.programa, l.estado), std::string(l.comando));
-        t.Igual(std::string("the link's query: ") + l.nome, ConsultaDoEstado(l.estado), std::string(l.consulta));
-        t.Resposta("written", l.nome, ComandoDoEstado(l.programa, l.estado) + " ?" + ConsultaDoEstado(l.estado));
+        const std::string comando = ComandoDoEstado(l.programa, l.estado, SolidoCubo());
+        const std::string consulta = ConsultaDoEstado(l.estado, SolidoCubo());
+        t.Igual(std::string("the command line: ") + l.nome, comando, std::string(l.comando));
+        t.Igual(std::string("the link's query: ") + l.nome, consulta, std::string(l.consulta));
+        t.Resposta("written", l.nome, comando + " ?" + consulta);
     }
     // Any state, written as a query, reads back as itself.
     std::mt19937 gerador(99);
@@ -176,10 +179,10 @@ void Escritas(TTabela& t)
             estado.observador = std::array<std::int32_t, 3>{std::int32_t(gerador()), std::int32_t(gerador() % 201) - 100,
                                                            std::int32_t(gerador())};
         if (gerador() % 4)
-            estado.face = int(gerador() % kNumeroFaces);
+            estado.face = int(gerador() % SolidoCubo().faces.size());
         if (gerador() % 4)
             estado.angulo = std::int32_t(gerador());
-        const std::string consulta = ConsultaDoEstado(estado);
+        const std::string consulta = ConsultaDoEstado(estado, SolidoCubo());
         const auto lido = LeConsultaDaAula("?" + consulta, Nomes());
         t.Confere("read back: " + consulta, std::holds_alternative<TEstadoAula>(lido) && std::get<TEstadoAula>(lido) == estado);
         t.RespostaDaVarredura(Escrito(estado), consulta);

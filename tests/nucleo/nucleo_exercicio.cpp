@@ -7,11 +7,11 @@
 // the field as written), and the results file's CSV lines. Answers are
 // worked out by hand or held against tests/oraculos.h.
 #include "ConjuntoExercicios.h"
-#include "FacesCubo.h"
 #include "Geometria.h"
 #include "LinhaRegistro.h"
 #include "Rodadas.h"
 #include "SessaoExercicio.h"
+#include "Solido.h"
 
 #include "oraculos.h"
 #include "tabela.h"
@@ -76,13 +76,13 @@ void Respostas(TTabela& t)
         {"beyond 64 bits", P, 30, "9223372036854775808", -1},
     };
     for (const TLinha& l : linhas) {
-        const std::optional<bool> juizo = AvaliaResposta(Rodada(l.x, 0, 0, 3, l.tipo), l.resposta);
+        const std::optional<bool> juizo = AvaliaResposta(SolidoCubo(), Rodada(l.x, 0, 0, 3, l.tipo), l.resposta);
         const int julgada = juizo ? int(*juizo) : -1;
         t.Igual(std::string("an answer judged: ") + l.nome, julgada, l.julgada);
         t.Resposta("an answer judged", l.nome, std::to_string(julgada));
     }
-    for (int face = 0; face < kNumeroFaces; ++face) {
-        const TResposta certa = RespostaCerta(Rodada(-30, 15, 25, face));
+    for (int face = 0; face < SolidoCubo().NumeroDeFaces(); ++face) {
+        const TResposta certa = RespostaCerta(SolidoCubo(), Rodada(-30, 15, 25, face));
         t.Igual("the right answer: face " + std::to_string(face), certa.produto,
                 oraculo::DistanciaAoPlano(face, -30, 15, 25));
         t.Igual("as typed: face " + std::to_string(face), RespostaComoTexto(Rodada(-30, 15, 25, face), certa),
@@ -92,26 +92,27 @@ void Respostas(TTabela& t)
     }
     bool recusada = false;
     try {
-        RespostaCerta(Rodada(0, 0, 30, kNumeroFaces));
+        RespostaCerta(SolidoCubo(), Rodada(0, 0, 30, SolidoCubo().NumeroDeFaces()));
     } catch (const std::out_of_range&) {
         recusada = true;
     }
-    t.Confere("a round without a face of the table has no right answer", recusada);
+    t.Confere("a round without a face of the cube has no right answer", recusada);
 }
 
 void Aleatorias(TTabela& t)
 {
     // The first rounds of seed 2026, as drawn when the mode was written.
-    const std::vector<TRodada> fixas = RodadasAleatorias(3, 2026);
+    const std::vector<TRodada> fixas = RodadasAleatorias(SolidoCubo(), 3, 2026);
     const char* const esperadas[] = {"0: -39 -52 -20 0 - produto", "0: -42 54 -20 0 - produto",
                                      "0: 53 -38 -32 4 - visível"};
     for (std::size_t i = 0; i < 3; ++i)
         t.Igual("seed 2026, round " + std::to_string(i + 1), Escrita(fixas[i]), std::string(esperadas[i]));
     t.ComecaVarredura("random rounds", 100);
     for (std::uint32_t semente = 0; semente < 200; ++semente) {
-        for (const TRodada& r : RodadasAleatorias(10, semente * 2654435761u)) {
-            t.Confere("a random round's observer: " + Escrita(r), ObservadorAleatorioValido(r.x, r.y, r.z));
-            t.Confere("no random round in a plane: " + Escrita(r), RespostaCerta(r).produto != 0);
+        for (const TRodada& r : RodadasAleatorias(SolidoCubo(), 10, semente * 2654435761u)) {
+            t.Confere("a random round's observer: " + Escrita(r),
+                      ObservadorAleatorioValido(SolidoCubo(), r.x, r.y, r.z));
+            t.Confere("no random round in a plane: " + Escrita(r), RespostaCerta(SolidoCubo(), r).produto != 0);
             t.RespostaDaVarredura(std::to_string(semente), Escrita(r));
         }
     }
@@ -161,11 +162,12 @@ void Sessao(TTabela& t)
     confere("before any set", Fase(s), "no set");
     confere("no answer without a set", Julgado(s.Responde("V")), "not judged");
     confere("no step without a set", passo(s.Avanca()), "nothing");
-    t.Confere("a set without rounds does not begin", !s.Comeca({}) && !s.Ativa());
+    t.Confere("a set without rounds does not begin", !s.Comeca(SolidoCubo(), {}) && !s.Ativa());
 
     // Face Amarela from (0, 0, 30): seen, 20. Face Verde from x = 30: not seen,
     // -40. Face Rosa from the start point: 10.
-    t.Confere("a set of three begins", s.Comeca({Rodada(0, 0, 30, 0), Rodada(30, 0, 0, 2), Rodada(20, 20, -20, 4, P)}));
+    t.Confere("a set of three begins",
+              s.Comeca(SolidoCubo(), {Rodada(0, 0, 30, 0), Rodada(30, 0, 0, 2), Rodada(20, 20, -20, 4, P)}));
     confere("its first question", Fase(s), "question 1/3, 0 of 0");
     confere("no step while the question is open", passo(s.Avanca()), "nothing");
     confere("a number is no answer to visible?", Julgado(s.Responde("20")), "not judged");
@@ -191,7 +193,7 @@ void Sessao(TTabela& t)
     // A long set: the summary names ten wrong and counts the rest.
     std::vector<TRodada> longa(12, Rodada(30, 0, 0, 2));
     longa[4] = Rodada(30, 0, 0, 3);
-    t.Confere("another set begins", s.Comeca(longa));
+    t.Confere("another set begins", s.Comeca(SolidoCubo(), longa));
     confere("from nothing answered", Fase(s), "question 1/12, 0 of 0");
     for (std::size_t i = 0; i < longa.size(); ++i) {
         s.Responde("V");
@@ -230,7 +232,8 @@ std::string Lido(const std::variant<std::vector<TRodada>, TErroConjunto>& lido)
 
 void Conjuntos(TTabela& t)
 {
-    const TNomesDasFaces nomes({{"Yellow Face", "Blue Face", "Green Face", "Red Face", "Pink Face", "Grey Face"}});
+    const TNomesDasFaces nomes(SolidoCubo(),
+                               {{"Yellow Face", "Blue Face", "Green Face", "Red Face", "Pink Face", "Grey Face"}});
     struct TLinha {
         const char* nome;
         std::string_view bytes;
@@ -373,7 +376,7 @@ void Registro(TTabela& t)
         ",'=1+1.txt,2,-2147483648,0,0,Face Vermelha,0,produto,-2147483658,+007,errada\n",
     };
     for (std::size_t i = 0; i < std::size(respostas); ++i) {
-        const std::string linha = LinhaDoRegistro(*respostas[i].second);
+        const std::string linha = LinhaDoRegistro(SolidoCubo(), *respostas[i].second);
         t.Igual(std::string("an answer's line: ") + respostas[i].first, linha, std::string(esperadas[i]));
         t.Resposta("an answer's line", respostas[i].first, linha);
     }

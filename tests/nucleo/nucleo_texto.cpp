@@ -165,8 +165,8 @@ void Nomes(TTabela& t)
     // A language whose entries put the colour first, and one that lacks an entry.
     const TNomesDeUmIdioma frances{"Face jaune", "Face bleue", "Face verte", "Face rouge", "Face rose", "Face grise"};
     const TNomesDeUmIdioma alemao{"Gelbe Fläche", "Blaue Fläche", "Grüne Fläche", "Rote Fläche", "", "Graue Fläche"};
-    const TNomesDasFaces so;
-    const TNomesDasFaces nomes({ingles, frances, alemao});
+    const TNomesDasFaces so(SolidoCubo());
+    const TNomesDasFaces nomes(SolidoCubo(), {ingles, frances, alemao});
     struct TLinha {
         const char* nome;
         const char* texto;

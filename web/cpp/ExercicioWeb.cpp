@@ -3,7 +3,6 @@
 #include "ExercicioWeb.h"
 
 #include "AnaliseFaces.h"
-#include "FacesCubo.h"
 #include "LeInteiro.h"
 #include "Textos.h"
 #include "Utf8.h"
@@ -73,12 +72,14 @@ std::string Citado(std::string_view utf8)
     return texto + "\"";
 }
 
-std::string Cores()
+// The colours that name faces, as a list of choices: "amarela, azul, ... ou cinza".
+std::string CoresAEscolher(const TSolido& solido)
 {
+    const int ultima = solido.NumeroDeFaces() - 1;
     std::string lista;
-    for (int i = 0; i + 1 < kNumeroFaces; ++i)
-        lista += (i ? ", " : "") + CorMostrada(i);
-    return Argumentos(TEXTO("ConjuntoExercicios", "%1 ou %2"), {lista, CorMostrada(kNumeroFaces - 1)});
+    for (int i = 0; i < ultima; ++i)
+        lista += (i ? ", " : "") + CorMostrada(solido, i);
+    return Argumentos(TEXTO("ConjuntoExercicios", "%1 ou %2"), {lista, CorMostrada(solido, ultima)});
 }
 
 std::string Limites32()
@@ -105,7 +106,7 @@ std::string Grande(std::uint64_t tamanho)
                       {quanto, std::to_string(kTamanhoMaximoConjunto)});
 }
 
-std::string DescreveErroDoConjunto(const TErroConjunto& erro)
+std::string DescreveErroDoConjunto(const TErroConjunto& erro, const TSolido& solido)
 {
     switch (erro.tipo) {
     case TTipoErroConjunto::Grande:
@@ -134,7 +135,8 @@ std::string DescreveErroDoConjunto(const TErroConjunto& erro)
     case TTipoErroConjunto::FaceDesconhecida:
         return Argumentos(TEXTO("ConjuntoExercicios",
                                 "face desconhecida %1: escreva o nome da lista (\"%2\") ou só a cor: %3"),
-                          {Citado(erro.campo), NomeMostrado(IndiceDaFace("Face Verde")), Cores()});
+                          {Citado(erro.campo), NomeMostrado(solido, solido.IndiceDaFace("Face Verde")),
+                           CoresAEscolher(solido)});
     case TTipoErroConjunto::CamposDemais:
         return Argumentos(TEXTO("ConjuntoExercicios", "campos demais: depois da face vêm no máximo o ângulo e o "
                                                       "tipo de pergunta, e sobra %1"),
@@ -165,7 +167,7 @@ std::string DescreveErroDoConjunto(const TErroConjunto& erro)
 
 void TExercicioWeb::ComecaAleatorio(std::uint32_t semente)
 {
-    Comeca(RodadasAleatorias(kRodadasAleatorias, semente), std::string());
+    Comeca(RodadasAleatorias(janela_.Solido(), kRodadasAleatorias, semente), std::string());
 }
 
 bool TExercicioWeb::ComecaComConjunto(std::string_view bytes, std::uint64_t tamanho, std::string nome)
@@ -185,7 +187,7 @@ bool TExercicioWeb::ComecaComConjunto(std::string_view bytes, std::uint64_t tama
         recusa_ = recusa;
         return false;
     }
-    auto lido = LeConjuntoExercicios(bytes, NomesDasFacesDaPagina());
+    auto lido = LeConjuntoExercicios(bytes, NomesDasFacesDaPagina(janela_.Solido()));
     if (auto* erro = std::get_if<TErroConjunto>(&lido)) {
         recusa.erro = *erro;
         recusa_ = recusa;
@@ -209,7 +211,7 @@ void TExercicioWeb::RecusaDoLink(TFalhaDoLink falha, std::string nome, std::stri
 void TExercicioWeb::Comeca(std::vector<TRodada> rodadas, std::string arquivo)
 {
     const bool ativo = Ativo();
-    if (!sessao_.Comeca(std::move(rodadas)))
+    if (!sessao_.Comeca(janela_.Solido(), std::move(rodadas)))
         return;
     if (!ativo) {
         guardada_ = janela_;
@@ -258,8 +260,8 @@ void TExercicioWeb::Atualiza()
         ? TEXTO("TModoExercicio", "A %2 é visível de %1?")
         : TEXTO("TModoExercicio", "Quanto vale N·V da %2 vista de %1?");
     janela_.RetemVeredito(Argumentos(modelo, {std::to_string(sessao_.Atual() + 1), std::to_string(sessao_.Total()),
-                                              Observador(r), NomeMostrado(r.face)}),
-                          Argumentos(curta, {Observador(r), NomeMostrado(r.face)}),
+                                              Observador(r), NomeMostrado(sessao_.Solido(), r.face)}),
+                          Argumentos(curta, {Observador(r), NomeMostrado(sessao_.Solido(), r.face)}),
                           TEXTO("TModoExercicio", "Responda primeiro: a normal, a visada e o produto escalar\n"
                                                   "aparecem com a resposta."));
 }
@@ -298,8 +300,8 @@ bool TExercicioWeb::Responde(std::string resposta, const TQuando& quando)
 
     if (registro_.empty())
         registro_ = CabecalhoDoRegistro();
-    registro_ += LinhaDoRegistro({quando, arquivo_, r.linha, r, janela_.Campo(CampoAngulo).Valor(), resposta,
-                                  julgamento->certa});
+    registro_ += LinhaDoRegistro(sessao_.Solido(), {quando, arquivo_, r.linha, r, janela_.Campo(CampoAngulo).Valor(),
+                                                    resposta, julgamento->certa});
     return true;
 }
 
@@ -472,6 +474,6 @@ std::string TExercicioWeb::Recusa() const
     }
     if (r.erro.linha > 0)
         return Argumentos(TEXTO("ConjuntoExercicios", "%1, linha %2: %3"),
-                          {r.nome, std::to_string(r.erro.linha), DescreveErroDoConjunto(r.erro)});
-    return noArquivo(DescreveErroDoConjunto(r.erro));
+                          {r.nome, std::to_string(r.erro.linha), DescreveErroDoConjunto(r.erro, janela_.Solido())});
+    return noArquivo(DescreveErroDoConjunto(r.erro, janela_.Solido()));
 }

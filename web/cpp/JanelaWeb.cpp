@@ -3,7 +3,6 @@
 #include "JanelaWeb.h"
 
 #include "AnaliseFaces.h"
-#include "FacesCubo.h"
 #include "FacesMantidas.h"
 #include "MiraDaCamera.h"
 #include "Textos.h"
@@ -31,30 +30,32 @@ std::string DicaDasContas(const TVetor& normal, const TVetor& visada)
 
 // Every face of the list as seen from the observer of the last analysis: its
 // dot product and verdict, the analysed face marked, and how many are seen.
-std::string DicaDeTodasAsFaces(const std::array<std::int32_t, 3>& observador, int analisada)
+std::string DicaDeTodasAsFaces(const TSolido& solido, const std::array<std::int32_t, 3>& observador, int analisada)
 {
     std::string texto = Argumentos(TEXTO("TFormRemocao", "Todas as faces, do observador em (%1, %2, %3):"),
                                    {std::to_string(observador[0]), std::to_string(observador[1]),
                                     std::to_string(observador[2])});
-    const TTodasAsFaces todas = TodasAsFaces(observador[0], observador[1], observador[2]);
-    for (int i = 0; i < kNumeroFaces; ++i) {
-        const TFaceDoObservador& face = todas.faces[i];
+    const TTodasAsFaces todas = TodasAsFaces(solido, observador[0], observador[1], observador[2]);
+    for (int i = 0; i < solido.NumeroDeFaces(); ++i) {
+        const TFaceDoObservador& face = todas.faces[std::size_t(i)];
         const std::string linha = Argumentos(TEXTO("TFormRemocao", "%1: %2 %3 0, %4"),
-                                             {NomeMostrado(i), face.produtoEmTexto, face.visivel ? "≥" : "<",
+                                             {NomeMostrado(solido, i), face.produtoEmTexto, face.visivel ? "≥" : "<",
                                               face.visivel ? TEXTO("TFormRemocao", "visível")
                                                            : TEXTO("TFormRemocao", "invisível")});
         texto += i == analisada ? "\n▸ " + Argumentos(TEXTO("TFormRemocao", "%1 (escolhida)"), {linha})
                                 : "\n    " + linha;
     }
     return texto + "\n" + Argumentos(TEXTO("TFormRemocao", "Visíveis: %1 de %2."),
-                                     {std::to_string(todas.visiveis), std::to_string(kNumeroFaces)});
+                                     {std::to_string(todas.visiveis), std::to_string(solido.NumeroDeFaces())});
 }
 
 }  // namespace
 
-TJanelaWeb::TJanelaWeb()
-    : campos_{TCampoInteiro(std::int32_t(kCameraObs.posicao[0])), TCampoInteiro(std::int32_t(kCameraObs.posicao[1])),
+TJanelaWeb::TJanelaWeb(const TSolido& solido)
+    : solido_(&solido),
+      campos_{TCampoInteiro(std::int32_t(kCameraObs.posicao[0])), TCampoInteiro(std::int32_t(kCameraObs.posicao[1])),
               TCampoInteiro(std::int32_t(kCameraObs.posicao[2])), TCampoInteiro(0)},
+      face_(solido.faceInicial),
       posicaoCamera_{kCameraObs.posicao[0], kCameraObs.posicao[1], kCameraObs.posicao[2]},
       rotacaoCamera_{kCameraObs.rotacao[0], kCameraObs.rotacao[1], kCameraObs.rotacao[2]}
 {
@@ -82,7 +83,7 @@ void TJanelaWeb::ValorDeFora(int campo, std::string_view numero)
 
 void TJanelaWeb::EscolheFace(int face)
 {
-    if (travadas_ || !FaceValida(face))
+    if (travadas_ || !solido_->FaceValida(face))
         return;
     face_ = face;
     invalida_ = true;
@@ -123,7 +124,7 @@ void TJanelaWeb::PoeRodada(const TRodada& rodada)
             MudouCampo(eixo);
     if (rodada.angulo && campos_[CampoAngulo].MudaTexto(std::to_string(*rodada.angulo)))
         MudouCampo(CampoAngulo);
-    if (FaceValida(rodada.face)) {
+    if (solido_->FaceValida(rodada.face)) {
         face_ = rodada.face;
         invalida_ = true;
     }
@@ -156,7 +157,7 @@ TEstadoAula TJanelaWeb::Aula() const
     TEstadoAula aula;
     aula.observador = std::array<std::int32_t, 3>{campos_[CampoX].Valor(), campos_[CampoY].Valor(),
                                                   campos_[CampoZ].Valor()};
-    if (FaceValida(face_))
+    if (solido_->FaceValida(face_))
         aula.face = face_;
     aula.angulo = campos_[CampoAngulo].Valor();
     return aula;
@@ -207,10 +208,10 @@ void TJanelaWeb::SpinXChange()
 
 void TJanelaWeb::VerificaFaceAnalisada()
 {
-    if (FaceValida(face_)) {
+    if (solido_->FaceValida(face_)) {
         faceAnalisada_ = true;
         const TPonto p = Observador();
-        AnalisaFace(face_, p.X, p.Y, p.Z, normal_, visada_);
+        AnalisaFace(*solido_, face_, p.X, p.Y, p.Z, normal_, visada_);
         faceDaAnalise_ = face_;
         observadorAnalisado_ = {p.X, p.Y, p.Z};
     }
@@ -226,7 +227,7 @@ void TJanelaWeb::SelecionaNormalFace()
 int TJanelaWeb::FacesMantidasAgora() const
 {
     const TPonto p = Observador();
-    const auto mantidas = FacesMantidas(p.X, p.Y, p.Z, campos_[CampoAngulo].Valor());
+    const auto mantidas = FacesMantidas(*solido_, p.X, p.Y, p.Z, campos_[CampoAngulo].Valor());
     return int(std::count(mantidas.begin(), mantidas.end(), true));
 }
 
@@ -241,19 +242,19 @@ std::string TJanelaWeb::Numeros() const
 {
     if (retido_)
         return dicaDaPergunta_;
-    if (!FaceValida(faceDaAnalise_))
+    if (!solido_->FaceValida(faceDaAnalise_))
         return TEXTO("FormRemocao", "Nenhuma face analisada ainda.\nEscolha uma face ou mude o observador para ver\n"
                                     "a normal da face, a visada e o produto escalar.");
-    return DicaDasContas(normal_, visada_) + "\n\n" + DicaDeTodasAsFaces(observadorAnalisado_, faceDaAnalise_);
+    return DicaDasContas(normal_, visada_) + "\n\n" + DicaDeTodasAsFaces(*solido_, observadorAnalisado_, faceDaAnalise_);
 }
 
 namespace {
 
-// What the views' tips add while the removal is shown.
-std::string DicaDaRemocao(int desenhadas, std::int32_t angulo)
+// What the views' tips add while the removal is shown: faces drawn of how many.
+std::string DicaDaRemocao(int desenhadas, int faces, std::int32_t angulo)
 {
     std::string texto = "\n\n" + Argumentos(TEXTO("TFormRemocao", "Faces desenhadas para o observador: %1 de %2."),
-                                            {std::to_string(desenhadas), std::to_string(kNumeroFaces)});
+                                            {std::to_string(desenhadas), std::to_string(faces)});
     if (angulo % 360 != 0)
         texto += "\n" + Argumentos(TEXTO("TFormRemocao", "A remoção conta o cubo como ele está desenhado, girado em "
                                                          "%1°;\no veredito da barra de status toma o cubo sem giro."),
@@ -268,7 +269,7 @@ std::string TJanelaWeb::DicaDaCena() const
     std::string dica = TEXTO("FormRemocao", "Arraste para os lados para girar a cena.\n"
                                             "O Ângulo da Cena acompanha; pelo teclado, use esse campo.");
     if (remocao_ && !retido_)
-        dica += DicaDaRemocao(FacesMantidasAgora(), campos_[CampoAngulo].Valor());
+        dica += DicaDaRemocao(FacesMantidasAgora(), solido_->NumeroDeFaces(), campos_[CampoAngulo].Valor());
     return dica;
 }
 
@@ -278,20 +279,20 @@ std::string TJanelaWeb::DicaDoObservador() const
                                             "gire a roda do mouse para aproximá-lo ou afastá-lo.\n"
                                             "X, Y e Z acompanham; pelo teclado, use esses campos.");
     if (remocao_ && !retido_)
-        dica += DicaDaRemocao(FacesMantidasAgora(), campos_[CampoAngulo].Valor());
+        dica += DicaDaRemocao(FacesMantidasAgora(), solido_->NumeroDeFaces(), campos_[CampoAngulo].Valor());
     return dica;
 }
 
 std::string TJanelaWeb::DescricaoDaCena() const
 {
-    const int triangulo = faceAnalisada_ ? face_ : kFaceInicial;
+    const int triangulo = faceAnalisada_ ? face_ : solido_->faceInicial;
     std::string texto = Argumentos(TEXTO("Pagina", "%1: o cubo visto da câmera fixa, girado em %2°, "
                                                    "com o triângulo de visada da %3."),
                                    {TEXTO("FormRemocao", "Visão da Cena"),
-                                    std::to_string(campos_[CampoAngulo].Valor()), NomeMostrado(triangulo)});
+                                    std::to_string(campos_[CampoAngulo].Valor()), NomeMostrado(*solido_, triangulo)});
     if (remocao_ && !retido_)
         texto += " " + Argumentos(TEXTO("Pagina", "A remoção mostra %1 das %2 faces; as outras, só em contorno."),
-                                  {std::to_string(FacesMantidasAgora()), std::to_string(kNumeroFaces)});
+                                  {std::to_string(FacesMantidasAgora()), std::to_string(solido_->NumeroDeFaces())});
     return texto;
 }
 
@@ -299,14 +300,14 @@ std::string TJanelaWeb::DescricaoDoObservador() const
 {
     if (retido_)
         return TEXTO("TModoExercicio", "Visão do Observador, coberta até a resposta");
-    const int triangulo = faceAnalisada_ ? face_ : kFaceInicial;
+    const int triangulo = faceAnalisada_ ? face_ : solido_->faceInicial;
     const TPonto p = Observador();
     std::string texto = Argumentos(TEXTO("Pagina", "%1: o cubo visto do observador em (%2, %3, %4), que olha "
                                                    "para o centro do cubo, com o triângulo de visada da %5."),
                                    {TEXTO("FormRemocao", "Visão do Observador"), std::to_string(p.X),
-                                    std::to_string(p.Y), std::to_string(p.Z), NomeMostrado(triangulo)});
+                                    std::to_string(p.Y), std::to_string(p.Z), NomeMostrado(*solido_, triangulo)});
     if (remocao_)
         texto += " " + Argumentos(TEXTO("Pagina", "Com a remoção, só %1 das %2 faces são desenhadas."),
-                                  {std::to_string(FacesMantidasAgora()), std::to_string(kNumeroFaces)});
+                                  {std::to_string(FacesMantidasAgora()), std::to_string(solido_->NumeroDeFaces())});
     return texto;
 }

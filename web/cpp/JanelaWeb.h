@@ -13,7 +13,9 @@
 // camera to the fields' point and aims it at the cube's centre (keeping its
 // last rotation at the centre itself), then analyses the chosen face; a face
 // chosen or a change of the scene angle analyses it again. The verdict is the
-// core's (AnalisaFace, ProdutoEscalar, FaceVisivel), for the unturned cube.
+// core's (AnalisaFace, ProdutoEscalar, FaceVisivel), for the unturned solid.
+// The window shows a solid it is given (Solido.h; the page gives it its
+// cube), whose faces the list holds.
 // Until the first analysis the status shows "A face é visível!" and the
 // views the start-up triangle. Every change that alters a picture marks the
 // views to be painted again (Invalida).
@@ -33,6 +35,7 @@
 #include "Geometria.h"
 #include "Orbita.h"
 #include "Rodadas.h"
+#include "Solido.h"
 
 #include <array>
 #include <cstdint>
@@ -42,7 +45,8 @@ enum TCampo { CampoX, CampoY, CampoZ, CampoAngulo, kNumeroCampos };
 
 class TJanelaWeb {
 public:
-    TJanelaWeb();
+    // The window of the solid, which outlives it.
+    explicit TJanelaWeb(const TSolido& solido);
 
     // What the user did with the controls.
     void Digitado(int campo, std::string_view texto);  // the field's text as it is now
@@ -69,6 +73,7 @@ public:
     // After the whole state was put back: both views painted again.
     void PintaDeNovo() { invalida_ = true; }
 
+    const TSolido& Solido() const { return *solido_; }
     const TCampoInteiro& Campo(int campo) const { return campos_[campo]; }
     TPonto Observador() const;
     int Face() const { return face_; }
@@ -99,8 +104,9 @@ private:
     void SelecionaNormalFace();
     int FacesMantidasAgora() const;
 
+    const TSolido* solido_;
     std::array<TCampoInteiro, kNumeroCampos> campos_;
-    int face_ = kFaceInicial;
+    int face_;
     bool remocao_ = false;
     bool travadas_ = false;
     bool retido_ = false;

@@ -73,7 +73,7 @@ enum TSaida {
 // The views' sizes in the page's pixels: those of the desktop's views.
 TVistaWebGL gl1("#GL1", 310, 258, kCamera1);
 TVistaWebGL gl2("#GL2", 270, 258, kCameraObs);
-TJanelaWeb janela;
+TJanelaWeb janela(SolidoCubo());
 TGestosWeb gestos(janela);
 TExercicioWeb exercicio(janela);
 std::string nomeDoConjunto;  // the set the script hands in next, or the link named
@@ -109,10 +109,10 @@ std::vector<std::string> Linhas(const std::string& texto)
 
 void PintaAsDuas()
 {
-    gl1.Pinta(PintaCena(janela.EstadoDasVistas(), false));
+    gl1.Pinta(MontaCena(janela.Solido(), janela.EstadoDasVistas(), false));
     const TCameraCena camera = janela.CameraDoObservador();
     gl2.Camera() = camera;
-    gl2.Pinta(PintaCena(janela.EstadoDasVistas(), true));
+    gl2.Pinta(MontaCena(janela.Solido(), janela.EstadoDasVistas(), true));
     ++quadros;
 }
 
@@ -139,7 +139,8 @@ std::string TextoDaRecusa(const TRecusaAula& r)
                             {TextoMostravel(r.numero)});
         break;
     case TRecusaAula::TMotivo::Face:
-        motivo = Argumentos(TEXTO("EstadoInicial", "nenhuma face tem esse nome; as faces são %1"), {Cores()});
+        motivo = Argumentos(TEXTO("EstadoInicial", "nenhuma face tem esse nome; as faces são %1"),
+                            {Cores(janela.Solido())});
         break;
     }
     return Argumentos(TEXTO("Pagina", "Link recusado: valor inválido para %1: \"%2\": %3. "
@@ -306,7 +307,7 @@ EMSCRIPTEN_KEEPALIVE const char* remocao_traduz()
 // the start state and a refusal (returns 1) when a value does not read.
 EMSCRIPTEN_KEEPALIVE int remocao_le_link()
 {
-    const auto lida = LeConsultaDaAula(Entrada(), NomesDasFacesDaPagina());
+    const auto lida = LeConsultaDaAula(Entrada(), NomesDasFacesDaPagina(janela.Solido()));
     if (const auto* r = std::get_if<TRecusaAula>(&lida))
         recusa = *r;
     else
@@ -318,7 +319,7 @@ EMSCRIPTEN_KEEPALIVE int remocao_le_link()
 // What the window shows as a link's query, without the "?".
 EMSCRIPTEN_KEEPALIVE const char* remocao_link()
 {
-    resposta = ConsultaDoEstado(janela.Aula());
+    resposta = ConsultaDoEstado(janela.Aula(), janela.Solido());
     return resposta.c_str();
 }
 

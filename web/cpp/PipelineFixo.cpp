@@ -5,6 +5,7 @@
 #include "Cena.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -15,8 +16,6 @@ namespace {
 // and which side of the line it lies on (-1 or 1; 0 for a filled polygon).
 enum : GLuint { aPosicao, aNormal, aCor, aOutro, aLado };
 constexpr int kFloatsVertice = 13;
-// The most corners one paint sends: every primitive an outline of four sides, two triangles each.
-constexpr int kMaximoVertices = (kNumeroFaces + 2) * 4 * 6;
 // The smallest step of a 24-bit depth buffer: one unit of polygon offset.
 constexpr float kUnidadeProfundidade = 1.0f / float((1 << 24) - 1);
 
@@ -165,23 +164,28 @@ void TPipelineFixo::Desenha(const TCenaPintada& cena, const TMatriz& projecao, c
     alturaPixels_ = alturaPixels;
 
     // Every primitive's corners in one buffer, sent once; then each drawn
-    // from its place in it, in the scene's order.
-    float dados[kMaximoVertices * kFloatsVertice];
+    // from its place in it, in the scene's order. A polygon sends its corners
+    // as a fan, an outline six a side (two triangles).
+    std::size_t vertices = 0;
+    for (const TPrimitiva& p : cena.primitivas)
+        vertices += std::size_t(p.quantos) * (p.tipo == TPrimitiva::Contorno ? 6 : 1);
+    dados_.resize(vertices * kFloatsVertice);
+    float* const dados = dados_.data();
     float* escrita = dados;
-    TDesenho desenhos[std::tuple_size_v<decltype(cena.primitivas)>];
-    for (int i = 0; i < cena.quantas; ++i)
-        desenhos[i] = Prepara(cena.primitivas[i], escrita, GLint((escrita - dados) / kFloatsVertice));
+    desenhos_.clear();
+    for (const TPrimitiva& p : cena.primitivas)
+        desenhos_.push_back(Prepara(cena, p, escrita, GLint((escrita - dados) / kFloatsVertice)));
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr((escrita - dados) * sizeof(float)), dados, GL_STREAM_DRAW);
-    for (int i = 0; i < cena.quantas; ++i) {
-        if (desenhos[i].recuo != recuoAtual_) {
-            recuoAtual_ = desenhos[i].recuo;
+    for (const TDesenho& desenho : desenhos_) {
+        if (desenho.recuo != recuoAtual_) {
+            recuoAtual_ = desenho.recuo;
             glUniform1f(uRecuo_, recuoAtual_);
         }
-        glDrawArrays(desenhos[i].modo, desenhos[i].primeiro, desenhos[i].quantos);
+        glDrawArrays(desenho.modo, desenho.primeiro, desenho.quantos);
     }
 }
 
-float TPipelineFixo::Recuo(const TPrimitiva& p) const
+float TPipelineFixo::Recuo(const TCenaPintada& cena, const TPrimitiva& p) const
 {
     // The polygon offset of OpenGL (factor: the outline's width; units: 1),
     // worked out here as the desktop's rasteriser works it out, rather than
@@ -190,7 +194,8 @@ float TPipelineFixo::Recuo(const TPrimitiva& p) const
     // screen, in window coordinates, from the polygon's first three corners.
     float janela[3][3];
     for (int v = 0; v < 3; ++v) {
-        const float ponto[4] = {p.pontos[v][0], p.pontos[v][1], p.pontos[v][2], 1.0f};
+        const std::array<float, 3>& canto = cena.Ponto(p, v);
+        const float ponto[4] = {canto[0], canto[1], canto[2], 1.0f};
         const auto recorte = mvp_.Aplica(ponto);
         // A face that reaches behind the camera is never drawn with
         // outlines here (only the scene view, whose camera sees the whole cube, has them).
@@ -213,38 +218,40 @@ float TPipelineFixo::Recuo(const TPrimitiva& p) const
     return std::max(dzdx, dzdy) * larguraContorno_ + kUnidadeProfundidade;
 }
 
-TPipelineFixo::TDesenho TPipelineFixo::Prepara(const TPrimitiva& p, float*& escrita, GLint primeiro)
+TPipelineFixo::TDesenho TPipelineFixo::Prepara(const TCenaPintada& cena, const TPrimitiva& p, float*& escrita,
+                                               GLint primeiro)
 {
     if (p.temNormal)
         for (int i = 0; i < 3; ++i)
             normalAtual_[i] = p.normal[i];
 
-    // At most four corners: a polygon's fan, or an outline's four sides of two triangles each.
+    // A polygon's fan, or an outline's sides of two triangles each.
     const float* inicio = escrita;
     TDesenho desenho;
     desenho.primeiro = primeiro;
     if (p.tipo == TPrimitiva::Poligono) {
         for (int v = 0; v < p.quantos; ++v)
-            Vertice(escrita, p.pontos[v], normalAtual_, p.cor, p.pontos[v], 0);
+            Vertice(escrita, cena.Ponto(p, v).data(), normalAtual_, p.cor.data(), cena.Ponto(p, v).data(), 0);
         // Behind the outlines by the slope of its depth over a whole width.
-        desenho.recuo = p.recua ? Recuo(p) : 0.0f;
+        desenho.recuo = p.recua ? Recuo(cena, p) : 0.0f;
         desenho.modo = GL_TRIANGLE_FAN;
     } else {
         for (int v = 0; v < p.quantos; ++v) {
-            const float* a = p.pontos[v];
-            const float* b = p.pontos[(v + 1) % p.quantos];
+            const float* a = cena.Ponto(p, v).data();
+            const float* b = cena.Ponto(p, (v + 1) % p.quantos).data();
             // An edge two faces share is drawn by both: the same ends in the
             // same order give the same depths, so the first face's outline
             // stays in front there, as with OpenGL's lines.
             if (std::lexicographical_compare(b, b + 3, a, a + 3))
                 std::swap(a, b);
             const float* n = normalAtual_;
-            Vertice(escrita, a, n, p.cor, b, -1);
-            Vertice(escrita, a, n, p.cor, b, 1);
-            Vertice(escrita, b, n, p.cor, a, 1);
-            Vertice(escrita, a, n, p.cor, b, -1);
-            Vertice(escrita, b, n, p.cor, a, 1);
-            Vertice(escrita, b, n, p.cor, a, -1);
+            const float* cor = p.cor.data();
+            Vertice(escrita, a, n, cor, b, -1);
+            Vertice(escrita, a, n, cor, b, 1);
+            Vertice(escrita, b, n, cor, a, 1);
+            Vertice(escrita, a, n, cor, b, -1);
+            Vertice(escrita, b, n, cor, a, 1);
+            Vertice(escrita, b, n, cor, a, -1);
         }
         desenho.recuo = 0.0f;
         desenho.modo = GL_TRIANGLES;

@@ -26,6 +26,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <vector>
+
 class TPipelineFixo {
 public:
     // Compiles the program in the current context; false when WebGL refused it.
@@ -45,9 +47,9 @@ private:
         float recuo = 0;
     };
     // Writes the primitive's corners at escrita (moving it on past them).
-    TDesenho Prepara(const TPrimitiva& p, float*& escrita, GLint primeiro);
+    TDesenho Prepara(const TCenaPintada& cena, const TPrimitiva& p, float*& escrita, GLint primeiro);
     // How far back a filled polygon steps behind the outlines, in window depth.
-    float Recuo(const TPrimitiva& p) const;
+    float Recuo(const TCenaPintada& cena, const TPrimitiva& p) const;
 
     GLuint programa_ = 0;
     GLuint buffer_ = 0;
@@ -59,4 +61,7 @@ private:
     int larguraPixels_ = 0, alturaPixels_ = 0;
     float recuoAtual_ = 0;
     float normalAtual_[3] = {0, 0, 1};
+    // A paint's vertices and draws, kept from paint to paint for their room.
+    std::vector<float> dados_;
+    std::vector<TDesenho> desenhos_;
 };

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Textos.h"
 
-#include "FacesCubo.h"
 #include "Traducoes.h"
 #include "Utf8.h"
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+
+// Marks a text for the table of translations (gerador/gera-textos.mjs finds it), as Qt's macro does.
+#define QT_TRANSLATE_NOOP(contexto, fonte) fonte
 
 namespace {
 
@@ -54,11 +57,11 @@ std::string Minusculas(std::string texto)
     return texto;
 }
 
-TNomesDeUmIdioma EntradasEm(int idioma)
+TNomesDeUmIdioma EntradasEm(const TSolido& solido, int idioma)
 {
     TNomesDeUmIdioma entradas;
-    for (int i = 0; i < kNumeroFaces; ++i)
-        entradas[i] = Traducao(idioma, "FacesCubo", kFacesCubo[i].nome);
+    for (const TFaceSolido& face : solido.faces)
+        entradas.push_back(Traducao(idioma, face.contexto.c_str(), face.nome.c_str()));
     return entradas;
 }
 
@@ -129,38 +132,44 @@ std::string Argumentos(std::string_view modelo, std::initializer_list<std::strin
     return texto;
 }
 
-std::string NomeMostrado(int face)
+std::string NomeMostrado(const TSolido& solido, int face)
 {
-    return FaceValida(face) ? TextoTraduzido("FacesCubo", kFacesCubo[face].nome) : std::string();
+    if (!solido.FaceValida(face))
+        return {};
+    const TFaceSolido& f = solido.faces[std::size_t(face)];
+    return TextoTraduzido(f.contexto.c_str(), f.nome.c_str());
 }
 
-std::string CorMostrada(int face)
+std::string CorMostrada(const TSolido& solido, int face)
 {
-    return FaceValida(face) ? Minusculas(SoAsCores(EntradasEm(idiomaEmUso))[face]) : std::string();
+    return solido.FaceValida(face) ? Minusculas(SoAsCores(EntradasEm(solido, idiomaEmUso))[std::size_t(face)])
+                                   : std::string();
 }
 
-std::string Cores()
+std::string Cores(const TSolido& solido)
 {
     const auto maiuscula = [](std::string cor) {
         if (!cor.empty() && cor[0] >= 'a' && cor[0] <= 'z')
             cor[0] = char(cor[0] - 'a' + 'A');
         return cor;
     };
+    const int ultima = solido.NumeroDeFaces() - 1;
     std::string lista;
-    for (int i = 0; i + 1 < kNumeroFaces; ++i)
-        lista += (i ? ", " : "") + maiuscula(CorMostrada(i));
-    return Argumentos(TEXTO("EstadoInicial", "%1 e %2"), {lista, maiuscula(CorMostrada(kNumeroFaces - 1))});
+    for (int i = 0; i < ultima; ++i)
+        lista += (i ? ", " : "") + maiuscula(CorMostrada(solido, i));
+    return Argumentos(TEXTO("EstadoInicial", "%1 e %2"), {lista, maiuscula(CorMostrada(solido, ultima))});
 }
 
-const TNomesDasFaces& NomesDasFacesDaPagina()
+const TNomesDasFaces& NomesDasFacesDaPagina(const TSolido& solido)
 {
-    static const TNomesDasFaces nomes = [] {
-        std::vector<TNomesDeUmIdioma> idiomas;
-        for (std::size_t i = 0; i < kQuantosIdiomasTraduzidos; ++i)
-            idiomas.push_back(EntradasEm(int(i)));
-        return TNomesDasFaces(idiomas);
-    }();
-    return nomes;
+    static std::map<const TSolido*, TNomesDasFaces> feitos;
+    auto feito = feitos.find(&solido);
+    if (feito != feitos.end())
+        return feito->second;
+    std::vector<TNomesDeUmIdioma> idiomas;
+    for (std::size_t i = 0; i < kQuantosIdiomasTraduzidos; ++i)
+        idiomas.push_back(EntradasEm(solido, int(i)));
+    return feitos.emplace(&solido, TNomesDasFaces(solido, idiomas)).first->second;
 }
 
 std::string TextoMostravel(std::string_view bytes)

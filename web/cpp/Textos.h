@@ -17,6 +17,7 @@
 #pragma once
 
 #include "NomesDasFaces.h"
+#include "Solido.h"
 
 #include <initializer_list>
 #include <string>
@@ -47,13 +48,15 @@ std::string Argumentos(std::string_view modelo, std::initializer_list<std::strin
 // bytes that are no UTF-8 as U+FFFD, and no NUL, which would end it early.
 std::string TextoMostravel(std::string_view bytes);
 
-// The face's list entry in the language in use ("Face Verde", "Green Face").
-std::string NomeMostrado(int face);
+// The solid's face's list entry in the language in use ("Face Verde",
+// "Green Face"); empty for no face of the solid.
+std::string NomeMostrado(const TSolido& solido, int face);
 // Its colour alone in that language, in small letters ("verde", "green"):
 // ASCII letters made small, as every colour of the languages the page has is.
-std::string CorMostrada(int face);
-// The colours as a sentence lists them: "Amarela, Azul, ... e Cinza".
-std::string Cores();
+std::string CorMostrada(const TSolido& solido, int face);
+// The solid's colours as a sentence lists them: "Amarela, Azul, ... e Cinza".
+std::string Cores(const TSolido& solido);
 
-// The core's reader of names, with the entries of every language the page speaks.
-const TNomesDasFaces& NomesDasFacesDaPagina();
+// The core's reader of names for the solid, made once, with the entries of
+// every language the page speaks. The solid outlives the page's use of it.
+const TNomesDasFaces& NomesDasFacesDaPagina(const TSolido& solido);
