@@ -111,3 +111,14 @@ std::string_view SemBrancosNasPontas(std::string_view texto)
     }
     return texto.substr(inicio, fim - inicio);
 }
+
+std::string TextoMostravel(std::string_view bytes)
+{
+    std::string texto;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const TCodigo c = LeCodigo(bytes, i);
+        AcrescentaCodigo(texto, c.valido && c.codigo != 0 ? c.codigo : U'\uFFFD');
+        i += c.tamanho;
+    }
+    return texto;
+}

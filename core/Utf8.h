@@ -37,3 +37,7 @@ bool EBranco(char32_t c);
 
 // The text without the blanks at its ends.
 std::string_view SemBrancosNasPontas(std::string_view texto);
+
+// Bytes from outside (a link, a file's name) as a message may show them:
+// what is no UTF-8 as U+FFFD, and no NUL, which would end it early.
+std::string TextoMostravel(std::string_view bytes);

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes the core's two generated tables, from Python alone:
+"""Writes the core's generated tables, from Python alone:
 
-    scripts/tabelas_nucleo.py            rewrites core/TabelaDobra.h and core/TabelaSenos.h
-    scripts/tabelas_nucleo.py --confere  fails if either is not what it would write
+    scripts/tabelas_nucleo.py            rewrites core/TabelaDobra.h, core/TabelaSenos.h and core/TabelaCaracteres.h
+    scripts/tabelas_nucleo.py --confere  fails if any is not what it would write
 
 TabelaDobra.h: how TextoDobrado folds each code point it covers (compatibility
 decomposition, non-spacing marks dropped, simple case folding), from Python's
@@ -12,6 +12,9 @@ unicodedata; the blanks and the marks as ranges. TabelaSenos.h: the sines of
 the whole degrees (as pairs of doubles) and of the half degrees (as the least
 double not below each), worked out with decimal arithmetic to 60 digits, so
 that no platform's sine or arcsine decides a rounding in the core.
+TabelaCaracteres.h: which code points do not print (the general categories
+Cc, Cf, Cs, Co, Cn, Zl and Zp), and each code point's small and capital
+letter where it is one other code point, from Python's unicodedata.
 """
 import decimal
 import math
@@ -107,6 +110,48 @@ def tabela_dobra():
     return "\n".join(saida)
 
 
+# What does not print: controls, formats, surrogates, private use, unassigned,
+# line and paragraph separators.
+NAO_IMPRIMEM = ("Cc", "Cf", "Cs", "Co", "Cn", "Zl", "Zp")
+
+
+def sequencias(pares):
+    """Pairs (code point, its mapping) as runs [first, how many, step,
+    difference]: code points first, first + step, ... each mapped to itself
+    plus the difference."""
+    saida = []
+    for c, m in pares:
+        if saida:
+            inicio, quantos, passo, diferenca = saida[-1]
+            if diferenca == m - c and (quantos == 1 and c - inicio in (1, 2) or quantos > 1 and c == inicio + quantos * passo):
+                saida[-1] = [inicio, quantos + 1, c - inicio if quantos == 1 else passo, diferenca]
+                continue
+        saida.append([c, 1, 1, m - c])
+    return saida
+
+
+def tabela_caracteres():
+    nao = faixas([c for c in range(0x110000) if unicodedata.category(chr(c)) in NAO_IMPRIMEM])
+    # Where a letter's small or capital form is more than one code point (U+0130, U+00DF), it stays.
+    caixa = lambda f: [(c, ord(f(chr(c)))) for c in range(0x110000)
+                       if len(f(chr(c))) == 1 and f(chr(c)) != chr(c)]
+    saida = [CABECA, f"// From Python's unicodedata {unicodedata.unidata_version}.", "#pragma once", "",
+             "#include <cstdint>", "", "namespace tabela_caracteres {", "",
+             "// The code points that do not print (" + ", ".join(NAO_IMPRIMEM) + "), each run from its first to its last.",
+             "inline constexpr char32_t kNaoImprimem[][2] = {"]
+    saida += [f"    {{0x{a:04X}, 0x{b:04X}}}," for a, b in nao]
+    saida += ["};", "", "// A run of letters: primeiro, primeiro + passo, ... (quantos of them), each",
+              "// becoming itself plus diferenca.",
+              "struct TSequencia {", "    char32_t primeiro;", "    std::uint16_t quantos;", "    std::uint8_t passo;",
+              "    std::int32_t diferenca;", "};", ""]
+    for nome, f, o_que in (("kMinusculas", str.lower, "small"), ("kMaiusculas", str.upper, "capital")):
+        saida += [f"// Each letter's {o_que} form, in runs, in order.", f"inline constexpr TSequencia {nome}[] = {{"]
+        saida += [f"    {{0x{a:04X}, {n}, {p}, {d}}}," for a, n, p, d in sequencias(caixa(f))]
+        saida += ["};", ""]
+    saida += ["}  // namespace tabela_caracteres", ""]
+    return "\n".join(saida)
+
+
 def pi_decimal():
     """pi, from the decimal module's own recipe."""
     decimal.getcontext().prec += 2
@@ -173,7 +218,8 @@ def tabela_senos():
 def main():
     confere = sys.argv[1:] == ["--confere"]
     ruins = []
-    for nome, texto in (("core/TabelaDobra.h", tabela_dobra()), ("core/TabelaSenos.h", tabela_senos())):
+    for nome, texto in (("core/TabelaDobra.h", tabela_dobra()), ("core/TabelaSenos.h", tabela_senos()),
+                        ("core/TabelaCaracteres.h", tabela_caracteres())):
         caminho = os.path.join(RAIZ, nome)
         if confere:
             atual = open(caminho, encoding="utf-8").read() if os.path.exists(caminho) else ""

@@ -11,8 +11,9 @@ layers, and a file includes files of its own folder and of folders on lower
 layers only, never of a folder beside or above its own. Between units (a
 header and its .cpp are one unit) there is no cycle. A window's generated
 form (ui_Name.h, from Name.ui) is included by Name.cpp alone. An include
-this script cannot find among our files, other than a generated one, fails
-too, so that no arrow goes unchecked.
+this script cannot find among our files, other than a generated one (Qt's,
+and a build's own, named ...Gerada.h), fails too, so that no arrow goes
+unchecked.
 """
 import os
 import re
@@ -33,7 +34,7 @@ CAMADAS = [
 CAMADA = {pasta: n for n, pastas in enumerate(CAMADAS) for pasta in pastas}
 EXTENSOES = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
-GERADOS = re.compile(r"^(ui_.+\.h|.+\.moc|moc_.+\.cpp)$")
+GERADOS = re.compile(r"^(ui_.+\.h|.+\.moc|moc_.+\.cpp|.+Gerada\.h)$")
 
 
 def pasta_de(caminho):

@@ -359,6 +359,37 @@ the face&apos;s normal, the line of sight and the dot product.</translation>
     </message>
 </context>
 <context>
+    <name>Pagina</name>
+    <message>
+        <source>Link recusado: valor inválido para %1: &quot;%2&quot;: %3. A página abriu no estado inicial.</source>
+        <translation>Link refused: invalid value for %1: &quot;%2&quot;: %3. The page opened in its start state.</translation>
+    </message>
+    <message>
+        <source>%1: o cubo visto da câmera fixa, girado em %2°, com o triângulo de visada da %3.</source>
+        <translation>%1: the cube from the fixed camera, turned by %2°, with the sight triangle of %3.</translation>
+    </message>
+    <message>
+        <source>A remoção mostra %1 das %2 faces; as outras, só em contorno.</source>
+        <translation>The removal shows %1 of the %2 faces; the others only as outlines.</translation>
+    </message>
+    <message>
+        <source>%1: o cubo visto do observador em (%2, %3, %4), que olha para o centro do cubo, com o triângulo de visada da %5.</source>
+        <translation>%1: the cube seen by the observer at (%2, %3, %4), looking at the cube&apos;s centre, with the sight triangle of %5.</translation>
+    </message>
+    <message>
+        <source>Com a remoção, só %1 das %2 faces são desenhadas.</source>
+        <translation>With the removal, only %1 of the %2 faces are drawn.</translation>
+    </message>
+    <message>
+        <source>um conjunto de exercícios no link só é lido quando a página vem de um servidor (http ou https); aberta do disco, escolha o arquivo em Abrir um conjunto…</source>
+        <translation>a set of exercises in the link is read only when the page comes from a server (http or https); opened from the disk, choose the file with Open a set…</translation>
+    </message>
+    <message>
+        <source>um conjunto de exercícios no link vem do mesmo servidor que a página, por um endereço relativo</source>
+        <translation>a set of exercises in the link comes from the same server as the page, by a relative address</translation>
+    </message>
+</context>
+<context>
     <name>RegistroRespostas</name>
     <message>
         <source>nenhum arquivo de registro de respostas foi indicado</source>

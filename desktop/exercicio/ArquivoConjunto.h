@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ArquivoConjunto: a teacher's set of rounds read from its file, and what is
-// wrong with one said in the program's language.
+// wrong with one said in the program's language (the core's words,
+// TextosDoConjunto.h, but for what only a file on a disk has).
 //
 // The set's format and its reading are the core's (ConjuntoExercicios.h),
 // its faces the given solid's, named in every language the program has
@@ -36,8 +37,3 @@ std::variant<TConjunto, QString> LeConjunto(const QString& caminho, const TSolid
 // Reads a set from the file's bytes; nome names it in the set and the messages.
 std::variant<TConjunto, QString> LeConjuntoDeBytes(const QByteArray& bytes, const QString& nome,
                                                    const TSolido& solido);
-
-// What is wrong with a set of the solid, in the program's language, without
-// the file's name and line: "campos de menos (3): uma rodada é X Y Z FACE
-// [ÂNGULO] [visível|produto]".
-QString DescreveErroDoConjunto(const TErroConjunto& erro, const TSolido& solido);

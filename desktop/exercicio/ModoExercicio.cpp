@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModoExercicio.h"
 
-#include "AnaliseFaces.h"
 #include "ArquivoConjunto.h"
 #include "JanelaDoExercicio.h"
-#include "NomeDaFace.h"
+#include "TextosDoExercicio.h"
+#include "TradutorDoPrograma.h"
 #include "anuncio.h"
 
 #include <QAction>
@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <variant>
@@ -31,8 +30,8 @@ constexpr QColor kFundoDoResultado{0, 0, 0, 200};
 constexpr QMargins kMargemDoResultado{8, 4, 8, 5};
 
 // Where the student types the dot product: a whole number, so the keys take
-// digits and signs only; anything else is refused with a beep, as the
-// observer fields refuse it. Enter answers.
+// what the core's mode lets be typed there; anything else is refused with a
+// beep, as the observer fields refuse it. Enter answers.
 class TCampoResposta : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -43,53 +42,27 @@ protected:
         const QString texto = tecla->text();
         const bool imprimivel = !texto.isEmpty() && texto.front().isPrint()
                                 && !(tecla->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-        if (imprimivel) {
-            for (const QChar c : texto) {
-                if (!(c >= u'0' && c <= u'9') && c != u'+' && c != u'-') {
-                    QApplication::beep();
-                    tecla->accept();
-                    return;
-                }
-            }
+        if (imprimivel && !TFluxoExercicio::AceitaDigitado(texto.toStdString())) {
+            QApplication::beep();
+            tecla->accept();
+            return;
         }
         QLineEdit::keyPressEvent(tecla);
     }
 };
 
-QString Observador(const TRodada& r)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(r.x).arg(r.y).arg(r.z);
-}
-
-// The rounds the summary names: "2", "2 e 5", "2, 5 e 9"; with more wrong
-// than it names, "1, 2, …, 10 e mais 7".
-QString Lista(const TResumoExercicio& resumo)
-{
-    QStringList partes;
-    for (const int numero : resumo.erradas)
-        partes << QString::number(numero);
-    if (resumo.erradasAlem > 0)
-        return QCoreApplication::translate("TModoExercicio", "%1 e mais %2")
-            .arg(partes.join(QStringLiteral(", ")))
-            .arg(resumo.erradasAlem);
-    if (partes.size() <= 1)
-        return partes.join(QString());
-    const QString ultimo = partes.takeLast();
-    return QCoreApplication::translate("TModoExercicio", "%1 e %2").arg(partes.join(QStringLiteral(", ")), ultimo);
-}
-
 }  // namespace
 
 TModoExercicio::TModoExercicio(TJanelaDoExercicio& janela, QObject* dono)
-    : QObject(dono), janela_(janela)
+    : QObject(dono), janela_(janela), fluxo_(janela, TradutorDoPrograma(), [this] { return sorteio_.generate(); })
 {
-    alterna_ = new QAction(tr("Exercício…"), this);
+    alterna_ = new QAction(DoNucleo(fluxo_.Alterna()), this);
     alterna_->setObjectName(QStringLiteral("AcaoExercicio"));
     alterna_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(alterna_, &QAction::triggered, this, &TModoExercicio::Alterna);
     janela_.AdicionaComando(alterna_);
 
-    // The answers' keys work anywhere in the window, only while they mean something.
+    // The answers' keys work anywhere in the window, only while the mode offers them.
     const auto acao = [this](const char* nome, const QList<QKeySequence>& teclas, auto&& faz) {
         auto* comando = new QAction(this);
         comando->setObjectName(QLatin1String(nome));
@@ -114,7 +87,7 @@ void TModoExercicio::CriaPainel()
     QWidget* area = janela_.AreaDoExercicio();
     painel_ = new QWidget(area);
     painel_->setObjectName(QStringLiteral("PainelExercicio"));
-    painel_->setAccessibleName(tr("Exercício"));
+    painel_->setAccessibleName(DoNucleo(EscolhaDoExercicio(TradutorDoPrograma()).titulo));
     painel_->setGeometry(janela_.LugarDoPainel());
     auto* linha = new QHBoxLayout(painel_);
     linha->setContentsMargins(5, 2, 5, 2);
@@ -174,8 +147,7 @@ void TModoExercicio::CriaPainel()
     cores.setColor(QPalette::Window, Qt::black);
     cores.setColor(QPalette::WindowText, Qt::white);
     capa_->setPalette(cores);
-    capa_->setText(tr("O que o observador vê aparece\ndepois da sua resposta."));
-    capa_->setAccessibleName(tr("Visão do Observador, coberta até a resposta"));
+    capa_->setAccessibleName(DoNucleo(fluxo_.NomeDaCapa()));
     capa_->hide();
 
     // The result, the summary and a refused answer are said whole, in as many
@@ -199,13 +171,84 @@ void TModoExercicio::MostraResultado(const QString& texto)
 {
     // As tall as its lines, standing on the view's bottom edge.
     const QRect vista = janela_.LugarDaVisaoDaCena();
-    // A term of the sum keeps its two factors on one line.
-    resultado_->setText(QString(texto).replace(QStringLiteral(" × "), QStringLiteral("\u00A0×\u00A0")));
+    resultado_->setText(DoNucleo(fluxo_.ResultadoMostrado()));
     resultado_->setAccessibleName(texto);
     const int altura = std::min(resultado_->heightForWidth(vista.width()), vista.height());
     resultado_->setGeometry(vista.left(), vista.bottom() + 1 - altura, vista.width(), altura);
     resultado_->show();
     resultado_->raise();
+}
+
+void TModoExercicio::Mostra()
+{
+    const TFluxoExercicio::TOferta oferta = fluxo_.Oferta();
+    alterna_->setText(DoNucleo(fluxo_.Alterna()));
+    visivel_->setEnabled(oferta.visivelInvisivel);
+    invisivel_->setEnabled(oferta.visivelInvisivel);
+    proxima_->setEnabled(oferta.proxima);
+    sai_->setEnabled(oferta.sai);
+    if (!painel_)
+        return;
+    if (!fluxo_.Ativo()) {
+        painel_->hide();
+        capa_->hide();
+        resultado_->hide();
+        return;
+    }
+    if (!painel_->isVisible()) {
+        painel_->show();
+        painel_->raise();
+    }
+    const QString capa = DoNucleo(fluxo_.Capa());
+    if (capa.isEmpty()) {
+        capa_->hide();
+    } else {
+        capa_->setText(capa);
+        capa_->setGeometry(janela_.LugarDaVisaoDoObservador());
+        capa_->show();
+        capa_->raise();
+    }
+    const QString resultado = DoNucleo(fluxo_.Resultado());
+    if (resultado.isEmpty())
+        resultado_->hide();
+    else
+        MostraResultado(resultado);
+
+    // A hidden instruction keeps the words it last had.
+    if (oferta.instrucao)
+        instrucao_->setText(DoNucleo(fluxo_.Instrucao()));
+    instrucao_->setVisible(oferta.instrucao);
+    botaoVisivel_->setVisible(oferta.visivelInvisivel);
+    botaoInvisivel_->setVisible(oferta.visivelInvisivel);
+    rotuloResposta_->setVisible(oferta.produto);
+    resposta_->setVisible(oferta.produto);
+    botaoResponde_->setVisible(oferta.produto);
+    botaoProxima_->setVisible(oferta.proxima);
+    rodada_->setText(DoNucleo(fluxo_.Rodada()));
+    rodada_->setAccessibleName(DoNucleo(fluxo_.RodadaFalada()));
+    placar_->setText(DoNucleo(fluxo_.Placar()));
+    botaoProxima_->setText(DoNucleo(fluxo_.Proxima()));
+    switch (oferta.foco) {
+    case TFluxoExercicio::TFoco::BotaoVisivel:
+        botaoVisivel_->setFocus();
+        break;
+    case TFluxoExercicio::TFoco::CampoResposta:
+        resposta_->setFocus();
+        break;
+    case TFluxoExercicio::TFoco::BotaoProxima:
+        botaoProxima_->setFocus();
+        break;
+    case TFluxoExercicio::TFoco::Nenhum:
+        break;
+    }
+}
+
+void TModoExercicio::Anuncia()
+{
+    if (anunciados_ == fluxo_.Anuncios() || !anuncio_)
+        return;
+    anunciados_ = fluxo_.Anuncios();
+    anuncio_->Anuncia(DoNucleo(fluxo_.Anuncio()));
 }
 
 void TModoExercicio::Alterna()
@@ -215,12 +258,11 @@ void TModoExercicio::Alterna()
         return;
     }
     QWidget* janela = janela_.AreaDoExercicio()->window();
-    QMessageBox escolha(QMessageBox::Question, tr("Exercício"),
-                        tr("Em cada rodada o programa põe o observador e escolhe a face; "
-                                       "você diz se a face é visível (ou quanto vale N·V) antes de ver."),
+    const TEscolhaDoExercicio textos = EscolhaDoExercicio(TradutorDoPrograma());
+    QMessageBox escolha(QMessageBox::Question, DoNucleo(textos.titulo), DoNucleo(textos.explicacao),
                         QMessageBox::Cancel, janela);
-    QPushButton* aleatorio = escolha.addButton(tr("Rodadas aleatórias"), QMessageBox::AcceptRole);
-    QPushButton* arquivo = escolha.addButton(tr("Abrir um conjunto…"), QMessageBox::ActionRole);
+    QPushButton* aleatorio = escolha.addButton(DoNucleo(textos.aleatorias), QMessageBox::AcceptRole);
+    QPushButton* arquivo = escolha.addButton(DoNucleo(textos.conjunto), QMessageBox::ActionRole);
     escolha.setDefaultButton(aleatorio);
     escolha.exec();
     // The window takes the keys again after each dialog, where no window
@@ -240,7 +282,11 @@ void TModoExercicio::Alterna()
 
 void TModoExercicio::ComecaAleatorio()
 {
-    Comeca(RodadasAleatorias(janela_.Solido(), kRodadasAleatorias, sorteio_.generate()), QString());
+    CriaPainel();
+    fluxo_.ComecaAleatorio();
+    resposta_->clear();
+    Mostra();
+    Anuncia();
 }
 
 bool TModoExercicio::ComecaComArquivo(const QString& caminho)
@@ -257,35 +303,24 @@ bool TModoExercicio::ComecaComArquivo(const QString& caminho)
 
 void TModoExercicio::Comeca(std::vector<TRodada> rodadas, const QString& arquivo)
 {
-    const bool ativo = Ativo();
-    if (!sessao_.Comeca(janela_.Solido(), std::move(rodadas)))
+    CriaPainel();
+    if (!fluxo_.Comeca(std::move(rodadas), arquivo.toStdString()))
         return;
-    if (!ativo) {
-        janela_.GuardaEstado();
-        CriaPainel();
-        janela_.TravaEntradas(true);
-        painel_->show();
-        painel_->raise();
-        alterna_->setText(tr("Sair do exercício"));
-        sai_->setEnabled(true);
-    }
-    arquivo_ = arquivo;
-    Pergunta();
+    resposta_->clear();
+    Mostra();
+    Anuncia();
 }
 
 void TModoExercicio::Sai()
 {
     if (!Ativo())
         return;
-    sessao_.Termina();
-    for (QAction* comando : {visivel_, invisivel_, proxima_, sai_})
-        comando->setEnabled(false);
-    alterna_->setText(tr("Exercício…"));
+    // The mode's widgets go before the window takes its state, and its focus, back.
     painel_->hide();
     capa_->hide();
     resultado_->hide();
-    janela_.TravaEntradas(false);
-    janela_.RestauraEstado();
+    fluxo_.Sai();
+    Mostra();
     emit Mudou();
 }
 
@@ -298,171 +333,63 @@ QString TModoExercicio::UsaRegistro(const QString& caminho)
     return erro;
 }
 
-void TModoExercicio::Pergunta()
-{
-    const TRodada& r = sessao_.Rodada();
-    // The round's observer and face reach the window as typing them would:
-    // the camera, the triangle and the analysis follow; only the verdict waits.
-    janela_.RetemVeredito();
-    janela_.PoeRodada(r);
-
-    const QString pergunta = r.tipo == TTipoPergunta::Visivel
-        ? tr("Rodada %1 de %2: do observador em %3, a %4 é visível?")
-        : tr("Rodada %1 de %2: do observador em %3, quanto vale N·V da %4?");
-    // Where the whole question is wider than the status bar (an observer far
-    // away), it shows without the round's number, which the band shows; it
-    // is said whole.
-    const QString curta = r.tipo == TTipoPergunta::Visivel ? tr("A %2 é visível de %1?")
-                                                           : tr("Quanto vale N·V da %2 vista de %1?");
-    const QString face = NomeMostrado(sessao_.Solido(), r.face);
-    janela_.MostraPergunta(
-        pergunta.arg(sessao_.Atual() + 1).arg(sessao_.Total()).arg(Observador(r), face),
-        curta.arg(Observador(r), face),
-        tr("Responda primeiro: a normal, a visada e o produto escalar\n"
-           "aparecem com a resposta."));
-    capa_->setGeometry(janela_.LugarDaVisaoDoObservador());
-    capa_->show();
-    capa_->raise();
-    resposta_->clear();
-    resultado_->hide();
-    instrucao_->setText(r.tipo == TTipoPergunta::Visivel ? tr("Visível (V) ou invisível (I)?")
-                                                         : tr("Digite N·V e tecle Enter."));
-    MostraFase();
-}
-
 void TModoExercicio::RespondeVisivel(bool visivel)
 {
-    if (!Ativo() || sessao_.Fase() != TFaseExercicio::Pergunta || sessao_.Rodada().tipo != TTipoPergunta::Visivel)
-        return;
-    const QString resposta = visivel ? QStringLiteral("V") : QStringLiteral("I");
-    if (const auto julgamento = sessao_.Responde(resposta.toStdString()))
-        Revela(*julgamento, resposta);
+    if (fluxo_.RespondeVisivel(visivel, std::nullopt))
+        Revelada();
 }
 
 void TModoExercicio::RespondeProduto()
 {
-    if (!Ativo() || sessao_.Fase() != TFaseExercicio::Pergunta || sessao_.Rodada().tipo != TTipoPergunta::Produto)
-        return;
-    const auto julgamento = sessao_.Responde(resposta_->text().toStdString());
-    if (!julgamento) {
+    if (fluxo_.RespondeProduto(resposta_->text().toStdString(), std::nullopt)) {
+        Revelada();
+    } else if (fluxo_.RespostaRecusada()) {
         // Not a whole number: refused, and the round goes on.
         QApplication::beep();
-        const QString aviso = tr("N·V é um número inteiro: digite os algarismos, com o sinal se for negativo.");
-        MostraResultado(aviso);
-        anuncio_->Anuncia(aviso);
+        Mostra();
+        Anuncia();
         resposta_->setFocus();
-        return;
     }
-    Revela(*julgamento, resposta_->text().trimmed());
 }
 
-void TModoExercicio::Revela(const TJulgamento& julgamento, const QString& resposta)
+void TModoExercicio::Revelada()
 {
-    const TRodada& r = sessao_.Rodada();
-    const TResposta& certa = julgamento.resposta;
-    const bool acertou = julgamento.certa;
-
-    // The reveal: the verdict and its numbers, as the window shows them outside the mode.
-    janela_.MostraVeredito();
-    capa_->hide();
-
-    const QString conta = tr("N·V = %1 = %2")
-                              .arg(QString::fromStdString(julgamento.somaTermoATermo),
-                                   QString::fromStdString(NumeroInteiro(certa.produto)));
-    const QString face = certa.visivel ? tr("a face é visível") : tr("a face é invisível");
-    const QString sinal = certa.visivel ? QStringLiteral("≥ 0") : QStringLiteral("< 0");
-    QString resultado;
-    if (r.tipo == TTipoPergunta::Visivel)
-        resultado = acertou ? tr("Certo! %1 %2: %3.").arg(conta, sinal, face)
-                            : tr("Errado: %1, pois %2 %3.").arg(face, conta, sinal);
-    else
-        // The student's number as it reads: leading zeros, however many, drop.
-        resultado = acertou ? tr("Certo! %1.").arg(conta)
-                            : tr("Errado: %1, não %2.").arg(conta).arg(resposta.toLongLong());
-    MostraResultado(resultado);
-    MostraFase();
-    anuncio_->Anuncia(QStringLiteral("%1 %2.").arg(resultado, placar_->text()));
-
-    if (comRegistro_) {
-        const QString erro = registro_.Acrescenta(sessao_.Solido(),
-                                                  TLinhaRegistro{QDateTime::currentDateTime(), arquivo_, r.linha, r,
-                                                                 janela_.AnguloDaCena(), resposta, acertou});
-        if (!erro.isEmpty()) {
-            // The set goes on; what was written stays as it was.
-            comRegistro_ = false;
-            Avisa(tr("Registro das respostas"),
-                  erro + u'\n' + tr("As próximas respostas deste exercício não serão registradas."));
-        }
-    }
-    emit RespostaJulgada(acertou);
+    Mostra();
+    Anuncia();
+    Registra();
+    emit RespostaJulgada(fluxo_.UltimaResposta().certa);
     emit Mudou();
+}
+
+void TModoExercicio::Registra()
+{
+    if (!comRegistro_)
+        return;
+    const TRespostaRegistrada& r = fluxo_.UltimaResposta();
+    const QString erro = registro_.Acrescenta(janela_.Solido(),
+                                              TLinhaRegistro{QDateTime::currentDateTime(), DoNucleo(r.arquivo),
+                                                             r.linhaDoArquivo, r.rodada, r.angulo, DoNucleo(r.resposta),
+                                                             r.certa});
+    if (!erro.isEmpty()) {
+        // The set goes on; what was written stays as it was.
+        comRegistro_ = false;
+        Avisa(tr("Registro das respostas"),
+              erro + u'\n' + tr("As próximas respostas deste exercício não serão registradas."));
+    }
 }
 
 void TModoExercicio::Avanca()
 {
     if (!Ativo())
         return;
-    switch (sessao_.Avanca()) {
-    case TPassoExercicio::Pergunta:
-        Pergunta();
-        break;
-    case TPassoExercicio::Fim:
-        Resume();
-        emit ConjuntoTerminou(sessao_.Certas(), sessao_.Respondidas());
-        break;
-    case TPassoExercicio::OutroConjunto:
-        ComecaAleatorio();
-        break;
-    case TPassoExercicio::Nada:
-        break;
-    }
+    const TPassoExercicio passo = fluxo_.Avanca();
+    if (passo == TPassoExercicio::Pergunta || passo == TPassoExercicio::OutroConjunto)
+        resposta_->clear();
+    Mostra();
+    Anuncia();
+    if (passo == TPassoExercicio::Fim)
+        emit ConjuntoTerminou(fluxo_.Sessao().Certas(), fluxo_.Sessao().Respondidas());
     emit Mudou();
-}
-
-void TModoExercicio::Resume()
-{
-    const TResumoExercicio dados = sessao_.Resumo();
-    const std::size_t erradas = dados.erradas.size() + dados.erradasAlem;
-    QString resumo = tr("Fim: %1 de %2 certas.").arg(dados.certas).arg(dados.respondidas) + u' ';
-    resumo += erradas == 0 ? tr("Nenhuma errada!")
-              : erradas == 1 ? tr("Errada: a rodada %1.").arg(Lista(dados))
-                             : tr("Erradas: as rodadas %1.").arg(Lista(dados));
-    MostraResultado(resumo);
-    MostraFase();
-    anuncio_->Anuncia(resumo + u' ' + tr("N começa outro conjunto aleatório; Esc volta à janela."));
-}
-
-void TModoExercicio::MostraFase()
-{
-    const TFaseExercicio fase = sessao_.Fase();
-    const bool pergunta = fase == TFaseExercicio::Pergunta;
-    const bool visivel = pergunta && sessao_.Rodada().tipo == TTipoPergunta::Visivel;
-    const bool produto = pergunta && !visivel;
-    instrucao_->setVisible(pergunta);
-    botaoVisivel_->setVisible(visivel);
-    botaoInvisivel_->setVisible(visivel);
-    rotuloResposta_->setVisible(produto);
-    resposta_->setVisible(produto);
-    botaoResponde_->setVisible(produto);
-    botaoProxima_->setVisible(!pergunta);
-    visivel_->setEnabled(visivel);
-    invisivel_->setEnabled(visivel);
-    proxima_->setEnabled(!pergunta);
-
-    const bool fim = fase == TFaseExercicio::Fim;
-    const std::size_t numero = sessao_.Atual() + 1, total = sessao_.Total();
-    rodada_->setText(fim ? tr("Fim") : QStringLiteral("%1/%2").arg(numero).arg(total));
-    rodada_->setAccessibleName(fim ? tr("Fim do conjunto") : tr("Rodada %1 de %2").arg(numero).arg(total));
-    placar_->setText(tr("%1 de %2 certas").arg(sessao_.Certas()).arg(sessao_.Respondidas()));
-    botaoProxima_->setText(fim                ? tr("Outro conjunto (N)")
-                           : sessao_.Ultima() ? tr("Resumo (N)")
-                                              : tr("Próxima (N)"));
-    if (visivel)
-        botaoVisivel_->setFocus();
-    else if (produto)
-        resposta_->setFocus();
-    else
-        botaoProxima_->setFocus();
 }
 
 void TModoExercicio::Avisa(const QString& titulo, const QString& mensagem)

@@ -13,23 +13,26 @@
 // the right answer worked out term by term; Enter or N goes on. The score
 // stays in view; after the last round a summary offers another random set.
 // Esc, Ctrl+E or the context menu leave the mode, and the window is then
-// exactly as it was before it began. The mode's controls, the round's number,
-// the instruction and the score live in a band between the fields and the
-// status bar, shown only in the mode; the result, the summary and a refused
-// answer are written whole, in as many lines as they take, over the foot of
-// the scene view. The question, the result and the score are announced to
-// screen readers, and each text is read whole where it stands.
+// exactly as it was before it began, "Mostrar a remoção" included. The
+// mode's controls, the round's number, the instruction and the score live in
+// a band between the fields and the status bar, shown only in the mode; the
+// result, the summary and a refused answer are written whole, in as many
+// lines as they take, over the foot of the scene view. The question, the
+// result and the score are announced to screen readers, and each text is
+// read whole where it stands.
 // Answers can be appended to a results file (RegistroRespostas).
 //
-// The mode owns its widgets, made when it first begins, and its commands;
-// it reaches the window only through JanelaDoExercicio.h, and where the set
-// stands is the core's (SessaoExercicio.h). It tells what happens through
-// its signals.
+// What the mode does, which controls and keys each moment offers, where the
+// focus goes and every word it shows or says are the core's
+// (FluxoExercicio.h), handed the program's translator; here are the widgets,
+// the actions, the dialogs, the announcing and the results file. The mode
+// makes its widgets when it first begins; it reaches the window only
+// through JanelaDoExercicio.h. It tells what happens through its signals.
 #pragma once
 
+#include "FluxoExercicio.h"
 #include "RegistroRespostas.h"
 #include "Rodadas.h"
-#include "SessaoExercicio.h"
 
 #include <QObject>
 #include <QRandomGenerator>
@@ -49,12 +52,12 @@ class TModoExercicio : public QObject {
     Q_OBJECT
 public:
     // How many rounds a random set has.
-    static constexpr int kRodadasAleatorias = 10;
+    static constexpr int kRodadasAleatorias = TFluxoExercicio::kRodadasAleatorias;
 
     // Works in janela; dono owns the mode.
     TModoExercicio(TJanelaDoExercicio& janela, QObject* dono);
 
-    bool Ativo() const { return sessao_.Ativa(); }
+    bool Ativo() const { return fluxo_.Ativo(); }
 
     // Asks how to start (random rounds or a teacher's file), or leaves the
     // mode when it is on: what Ctrl+E and the context menu do.
@@ -77,8 +80,8 @@ public:
     QString UsaRegistro(const QString& caminho);
 
     // Where the set stands: rounds answered and answered right.
-    int Respondidas() const { return sessao_.Respondidas(); }
-    int Certas() const { return sessao_.Certas(); }
+    int Respondidas() const { return fluxo_.Sessao().Respondidas(); }
+    int Certas() const { return fluxo_.Sessao().Certas(); }
 
 signals:
     // An answer was judged and revealed.
@@ -90,20 +93,22 @@ signals:
 
 private:
     void CriaPainel();
-    void Pergunta();
-    void Revela(const TJulgamento& julgamento, const QString& resposta);
+    // The widgets and the actions as the core's mode stands now.
+    void Mostra();
+    void MostraResultado(const QString& texto);
+    // Says what the core's mode announced since the last time.
+    void Anuncia();
     void RespondeVisivel(bool visivel);
     void RespondeProduto();
+    void Revelada();
     void Avanca();
-    void Resume();
-    void MostraFase();
-    void MostraResultado(const QString& texto);
+    void Registra();
     void Avisa(const QString& titulo, const QString& mensagem);
 
     TJanelaDoExercicio& janela_;
-    TSessaoExercicio sessao_;
-    QString arquivo_;
     QRandomGenerator sorteio_{QRandomGenerator::securelySeeded()};
+    TFluxoExercicio fluxo_;
+    int anunciados_ = 0;
     TRegistroRespostas registro_;
     bool comRegistro_ = false;
 

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NomeDaFace.h"
 
+#include "FacesMostradas.h"
 #include "Idioma.h"
+#include "TradutorDoPrograma.h"
 
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -39,18 +40,10 @@ int FacePeloNome(const TSolido& solido, QStringView nome)
 
 QString NomeMostrado(const TSolido& solido, int face)
 {
-    if (!solido.FaceValida(face))
-        return {};
-    const TFaceSolido& f = solido.faces[std::size_t(face)];
-    return QCoreApplication::translate(f.contexto.c_str(), f.nome.c_str());
+    return DoNucleo(NomeMostrado(TradutorDoPrograma(), solido, face));
 }
 
 QString CorMostrada(const TSolido& solido, int face)
 {
-    if (!solido.FaceValida(face))
-        return {};
-    TNomesDeUmIdioma entradas;
-    for (int i = 0; i < solido.NumeroDeFaces(); ++i)
-        entradas.push_back(NomeMostrado(solido, i).toStdString());
-    return QString::fromStdString(SoAsCores(entradas)[std::size_t(face)]).toLower();
+    return DoNucleo(CorMostrada(TradutorDoPrograma(), solido, face));
 }

@@ -8,7 +8,8 @@
 // in any of them, whatever language the program speaks now: "Face Verde",
 // "verde", "Green Face" and "green" alike, in any case, accents optional.
 // FacePeloNome reads a name with it. NomeMostrado and CorMostrada are a
-// face's names as the window shows them, in the language in use.
+// face's names as the window shows them, in the language in use: the core's
+// (FacesMostradas.h), as Qt's texts.
 #pragma once
 
 #include "NomesDasFaces.h"
@@ -28,6 +29,5 @@ int FacePeloNome(const TSolido& solido, QStringView nome);
 // The face's list entry in the language the program speaks ("Face Verde",
 // "Green Face"), as the window shows it; empty for no face of the solid.
 QString NomeMostrado(const TSolido& solido, int face);
-// Its colour alone in that language, in small letters ("verde", "green"):
-// the words of its entry that not every entry has.
+// Its colour alone in that language, in small letters ("verde", "green").
 QString CorMostrada(const TSolido& solido, int face);

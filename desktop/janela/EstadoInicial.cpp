@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EstadoInicial.h"
 
+#include "FacesMostradas.h"
 #include "NomeDaFace.h"
+#include "TextosDaAula.h"
+#include "TradutorDoPrograma.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringDecoder>
-
 
 namespace {
 
@@ -26,27 +27,15 @@ struct TTexto {
     Q_DECLARE_TR_FUNCTIONS(EstadoInicial)
 };
 
-// The faces by their colours, as a sentence lists them: "Amarela, ... e Cinza".
-QString Cores(const TSolido& solido)
-{
-    QStringList cores;
-    for (int i = 0; i < solido.NumeroDeFaces(); ++i) {
-        QString cor = CorMostrada(solido, i);
-        cor[0] = cor[0].toUpper();
-        cores << cor;
-    }
-    const QString ultima = cores.takeLast();
-    return TTexto::tr("%1 e %2").arg(cores.join(QStringLiteral(", ")), ultima);
-}
-
-// The options' help, and why a value is refused.
+// The options' help (the faces' colours listed by the core).
 QString AjudaObservador()
 {
     return TTexto::tr("Põe o observador em X, Y, Z (números inteiros), como digitados nos campos.");
 }
 QString AjudaFace(const TSolido& solido)
 {
-    return TTexto::tr("Escolhe a face a analisar, pelo nome da lista ou só pela cor (%1).").arg(Cores(solido));
+    return TTexto::tr("Escolhe a face a analisar, pelo nome da lista ou só pela cor (%1).")
+        .arg(DoNucleo(CoresDasFaces(TradutorDoPrograma(), solido)));
 }
 QString AjudaAngulo()
 {
@@ -60,45 +49,6 @@ QString AjudaExercicio()
 QString AjudaRegistro()
 {
     return TTexto::tr("Acrescenta cada resposta do modo de exercício a este arquivo CSV.");
-}
-QString ValorInvalido(const QString& opcao, const QString& valor, const QString& motivo)
-{
-    return TTexto::tr("valor inválido para --%1: \"%2\": %3").arg(opcao, valor, motivo);
-}
-QString MotivoVazio()
-{
-    return TTexto::tr("está vazio");
-}
-QString MotivoContagem()
-{
-    return TTexto::tr("são três números inteiros separados por vírgulas, X,Y,Z");
-}
-QString MotivoNumero(const QString& numero)
-{
-    return TTexto::tr("\"%1\" não é um número inteiro de 32 bits").arg(numero);
-}
-QString MotivoFace(const TSolido& solido)
-{
-    return TTexto::tr("nenhuma face tem esse nome; as faces são %1").arg(Cores(solido));
-}
-
-// Why the core refused a value, in words.
-QString Motivo(const TRecusaAula& recusa, const TSolido& solido)
-{
-    switch (recusa.motivo) {
-    case TRecusaAula::TMotivo::Vazio:
-        return MotivoVazio();
-    case TRecusaAula::TMotivo::Contagem:
-        return MotivoContagem();
-    case TRecusaAula::TMotivo::Numero: {
-        // As the user wrote it: a byte order mark at its start too, which QString::fromUtf8 would drop.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        return MotivoNumero(utf8.decode(QByteArrayView(recusa.numero.data(), qsizetype(recusa.numero.size()))));
-    }
-    case TRecusaAula::TMotivo::Face:
-        break;
-    }
-    return MotivoFace(solido);
 }
 
 }  // namespace
@@ -133,7 +83,7 @@ bool LeOpcoesDeEstado(const QCommandLineParser& leitor, const TSolido& solido, T
             continue;
         const QString valor = leitor.value(nome);
         if (const auto recusa = LeOpcaoDaAula(opcao, valor.toStdString(), NomesDasFacesDoPrograma(solido), aula)) {
-            erro = ValorInvalido(nome, valor, Motivo(*recusa, solido));
+            erro = DoNucleo(RecusaDaLinhaDeComando(TradutorDoPrograma(), *recusa, solido));
             return false;
         }
     }
@@ -146,7 +96,10 @@ bool LeOpcoesDeEstado(const QCommandLineParser& leitor, const TSolido& solido, T
     if (leitor.isSet(kRegistro)) {
         const QString valor = leitor.value(kRegistro);
         if (valor.isEmpty()) {
-            erro = ValorInvalido(kRegistro, valor, MotivoVazio());
+            // Refused as an empty lesson value is: the same words.
+            const TRecusaAula vazio{TOpcaoAula::Face, {}, TRecusaAula::TMotivo::Vazio, {}};
+            erro = DoNucleo(ValorInvalido(TradutorDoPrograma(), kRegistro.toStdString(), {},
+                                          MotivoDaRecusa(TradutorDoPrograma(), vazio, solido)));
             return false;
         }
         lido.registro = valor;

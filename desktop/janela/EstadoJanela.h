@@ -3,8 +3,8 @@
 // EstadoJanela: all the window shows and has worked out, as one value, to be
 // put back later exactly (what a mode restores when it ends): the controls'
 // texts, the analysis (the core's value, copied whole), the status bar's
-// text and tip, the observer camera, whether the verdict is held back, and
-// the widget that had the focus.
+// text and tip, the observer camera, whether the verdict is held back,
+// whether "Mostrar a remoção" is on, and the widget that had the focus.
 #pragma once
 
 #include "EstadoAnalise.h"
@@ -22,5 +22,6 @@ struct TEstadoJanela {
     QString veredito, numeros;  // the status bar's text and tip
     std::array<float, 3> posicao{}, rotacao{};  // the observer camera
     bool retemVeredito = false;
+    bool remocao = false;
     QPointer<QWidget> foco;
 };

@@ -4,12 +4,13 @@
 
 #include "Cena.h"
 #include "ComandosJanela.h"
-#include "Dicas.h"
 #include "GestosVistas.h"
 #include "MiraDaCamera.h"
 #include "ModoExercicio.h"
 #include "NomeDaFace.h"
 #include "PinturaCena.h"
+#include "TextosDaJanela.h"
+#include "TradutorDoPrograma.h"
 #include "oglcamera.h"
 #include "ui_Remocao.h"
 
@@ -101,7 +102,7 @@ void TFormRemocao::FormCreate()
 {
     ui->ComboFace->SetItemIndex(solido_->faceInicial);  // raises no change event
     analise_ = TEstadoAnalise();
-    ui->StatusBar1->SetSimpleText(Veredito(analise_.visivel));
+    ui->StatusBar1->SetSimpleText(DoNucleo(Veredito(TradutorDoPrograma(), analise_.visivel)));
 }
 
 TFormRemocao::TEntradas TFormRemocao::LeEntradas() const
@@ -158,7 +159,8 @@ void TFormRemocao::AtualizaDicasDasVistas(const TEntradas& entradas)
     const TRemocaoNaDica remocao = !comandos_->MostrarRemocao()->isChecked() ? TRemocaoNaDica::Desligada
                                    : retemVeredito_                            ? TRemocaoNaDica::Retida
                                                                                : TRemocaoNaDica::Mostrada;
-    const QString dica = DicaDaRemocao(*solido_, remocao, entradas.observador, entradas.angulo);
+    const QString dica = DoNucleo(NotaDaRemocao(TradutorDoPrograma(), *solido_, remocao, entradas.observador,
+                                                entradas.angulo));
     ui->GL1->setToolTip(dicaCena_ + dica);
     ui->GL2->setToolTip(dicaObservador_ + dica);
 }
@@ -183,8 +185,8 @@ void TFormRemocao::SelecionaNormalFace(const TEntradas& entradas)
 {
     analise_.Decide();
     if (!retemVeredito_) {
-        ui->StatusBar1->SetSimpleText(Veredito(analise_.visivel));
-        ui->StatusBar1->setToolTip(DicaDoVeredito(*solido_, analise_));
+        ui->StatusBar1->SetSimpleText(DoNucleo(Veredito(TradutorDoPrograma(), analise_.visivel)));
+        ui->StatusBar1->setToolTip(DoNucleo(DicaDoVeredito(TradutorDoPrograma(), *solido_, analise_)));
     }
     AtualizaDicasDasVistas(entradas);
     ui->GL1->Invalidate();
@@ -269,6 +271,7 @@ void TFormRemocao::GuardaEstado()
     estado.posicao = {CameraObs->Position.X, CameraObs->Position.Y, CameraObs->Position.Z};
     estado.rotacao = {CameraObs->Rotation.X, CameraObs->Rotation.Y, CameraObs->Rotation.Z};
     estado.retemVeredito = retemVeredito_;
+    estado.remocao = comandos_->MostrarRemocao()->isChecked();
     estado.foco = QApplication::focusWidget();
     guardado_ = std::move(estado);
 }
@@ -281,7 +284,8 @@ void TFormRemocao::RestauraEstado()
     {
         // The texts go back without running the handlers: what they worked
         // out then is put back below, as it was, not worked out again.
-        const QSignalBlocker x(ui->SpinX), y(ui->SpinY), z(ui->SpinZ), angulo(ui->SpinAngulo), face(ui->ComboFace);
+        const QSignalBlocker x(ui->SpinX), y(ui->SpinY), z(ui->SpinZ), angulo(ui->SpinAngulo), face(ui->ComboFace),
+            remocao(comandos_->MostrarRemocao());
         ui->SpinX->SetText(estado.x);
         ui->SpinY->SetText(estado.y);
         ui->SpinZ->SetText(estado.z);
@@ -291,6 +295,7 @@ void TFormRemocao::RestauraEstado()
             ui->ComboFace->SetItemIndex(estado.face);
         else
             ui->ComboFace->setEditText(estado.lista);
+        comandos_->MostrarRemocao()->setChecked(estado.remocao);
     }
     analise_ = estado.analise;
     retemVeredito_ = estado.retemVeredito;
@@ -327,10 +332,10 @@ void TFormRemocao::PoeRodada(const TRodada& rodada)
     VerificaFaceAnalisada();
 }
 
-void TFormRemocao::MostraPergunta(const QString& pergunta, const QString& curta, const QString& dica)
+void TFormRemocao::MostraPergunta(const std::string& pergunta, const std::string& curta, const std::string& dica)
 {
-    ui->StatusBar1->SetSimpleText(pergunta, curta);
-    ui->StatusBar1->setToolTip(dica);
+    ui->StatusBar1->SetSimpleText(DoNucleo(pergunta), DoNucleo(curta));
+    ui->StatusBar1->setToolTip(DoNucleo(dica));
 }
 
 void TFormRemocao::MostraVeredito()

@@ -15,8 +15,9 @@
 // of sight from the face to the observer, and whether any face has been
 // analysed yet.
 // The window wires: each change handler reads the fields and the list once
-// and hands the values on, to the analysis, to the status bar's words
-// (Dicas.h) and, at each frame, to the scene's painting (PinturaCena.h). Its
+// and hands the values on, to the analysis, to the core's words for the
+// status bar and the views' tips (TextosDaJanela.h) and, at each frame, to
+// the scene's painting (PinturaCena.h). Its
 // commands and their keys are ComandosJanela's: in the views' context menu,
 // "Mostrar a remoção" (Ctrl+R) has the observer's view draw only the faces
 // back-face removal keeps for it, and the scene view the faces it removes as
@@ -135,7 +136,7 @@ private:
     void TravaEntradas(bool travadas) override;
     void PoeRodada(const TRodada& rodada) override;
     void RetemVeredito() override { retemVeredito_ = true; }
-    void MostraPergunta(const QString& pergunta, const QString& curta, const QString& dica) override;
+    void MostraPergunta(const std::string& pergunta, const std::string& curta, const std::string& dica) override;
     void MostraVeredito() override;
     std::int32_t AnguloDaCena() const override;
     const TSolido& Solido() const override { return *solido_; }

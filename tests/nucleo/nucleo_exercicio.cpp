@@ -4,9 +4,12 @@
 // the judging of a student's, random rounds for a seed, a set's progress
 // (rounds asked, answered, revealed, the end and its summary), a teacher's set read
 // to its rounds or to its one error as data (what, which line, which field,
-// the field as written), and the results file's CSV lines. Answers are
-// worked out by hand or held against tests/oraculos.h.
+// the field as written), the results file's CSV lines, and the mode that
+// runs a set in a window (what it asks of the window, what each moment
+// offers, what it says and records). Answers are worked out by hand or held
+// against tests/oraculos.h.
 #include "ConjuntoExercicios.h"
+#include "FluxoExercicio.h"
 #include "Geometria.h"
 #include "LinhaRegistro.h"
 #include "Rodadas.h"
@@ -382,6 +385,168 @@ void Registro(TTabela& t)
     }
 }
 
+// A window that writes down what the mode asks of it.
+class TJanelaAnotada final : public TJanelaDoFluxo {
+public:
+    std::vector<std::string> pedidos;
+    std::int32_t angulo = 0;
+
+    void GuardaEstado() override { pedidos.push_back("guarda"); }
+    void RestauraEstado() override { pedidos.push_back("restaura"); }
+    void TravaEntradas(bool travadas) override { pedidos.push_back(travadas ? "trava" : "destrava"); }
+    void PoeRodada(const TRodada& r) override
+    {
+        if (r.angulo)
+            angulo = *r.angulo;
+        pedidos.push_back("rodada " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.z) + " "
+                          + std::to_string(r.face));
+    }
+    void RetemVeredito() override { pedidos.push_back("retem"); }
+    void MostraPergunta(const std::string& pergunta, const std::string& curta, const std::string& dica) override
+    {
+        pedidos.push_back("pergunta " + pergunta + " | " + curta + " | " + dica.substr(0, dica.find('\n')));
+    }
+    void MostraVeredito() override { pedidos.push_back("veredito"); }
+    std::int32_t AnguloDaCena() const override { return angulo; }
+    const TSolido& Solido() const override { return SolidoCubo(); }
+
+    // What was asked since the last call, joined.
+    std::string Novos()
+    {
+        std::string texto;
+        for (const std::string& p : pedidos)
+            texto += (texto.empty() ? "" : "; ") + p;
+        pedidos.clear();
+        return texto;
+    }
+};
+
+std::string Oferta(const TFluxoExercicio& f)
+{
+    const TFluxoExercicio::TOferta o = f.Oferta();
+    static const char* const kFocos[] = {"-", "V", "N·V", "N"};
+    return std::string(o.instrucao ? "instrucao " : "") + (o.visivelInvisivel ? "V/I " : "") + (o.produto ? "N·V " : "")
+           + (o.proxima ? "proxima " : "") + (o.sai ? "Esc " : "") + "foco " + kFocos[int(o.foco)];
+}
+
+void Fluxo(TTabela& t)
+{
+    const TTradutorPortugues portugues;
+    TJanelaAnotada janela;
+    int sorteios = 0;
+    TFluxoExercicio f(janela, portugues, [&] { return std::uint32_t(++sorteios); });
+    const auto oferta = [&](const char* quando, const char* esperada) {
+        t.Igual(std::string("the mode offers, ") + quando, Oferta(f), std::string(esperada));
+        t.Resposta("the mode offers", quando, Oferta(f));
+    };
+    oferta("off", "foco -");
+    t.Igual("off: the command", f.Alterna(), std::string("Exercício…"));
+
+    // A teacher's set of two rounds, from its bytes.
+    const TNomesDasFaces nomes(SolidoCubo());
+    const std::string conjunto = "30 5 0 vermelha\n-25 40 12 amarela 90 produto\n";
+    t.Confere("a set begins", f.ComecaComConjunto(conjunto, conjunto.size(), "aula.txt", nomes));
+    t.Igual("the window, as a set begins", janela.Novos(),
+            std::string("guarda; trava; retem; rodada 30 5 0 3; pergunta Rodada 1 de 2: do observador em (30, 5, 0), a "
+                        "Face Vermelha é visível? | A Face Vermelha é visível de (30, 5, 0)? | Responda primeiro: a "
+                        "normal, a visada e o produto escalar"));
+    oferta("a question, visible?", "instrucao V/I Esc foco V");
+    t.Igual("the cover while a question is open", f.Capa(),
+            std::string("O que o observador vê aparece\ndepois da sua resposta."));
+    t.Igual("the round", f.Rodada() + " | " + f.RodadaFalada() + " | " + f.Instrucao() + " | " + f.Placar(),
+            std::string("1/2 | Rodada 1 de 2 | Visível (V) ou invisível (I)? | 0 de 0 certas"));
+    t.Confere("N·V to a yes-or-no question counts for nothing", !f.RespondeProduto("20", std::nullopt));
+    const int antes = f.Anuncios();
+    t.Confere("V answers it", f.RespondeVisivel(true, TQuando{2026, 3, 5, 14, 3, 7, -3 * 3600}));
+    t.Igual("the window, at the reveal", janela.Novos(), std::string("veredito"));
+    oferta("a reveal", "proxima Esc foco N");
+    t.Igual("the reveal, and what is said", f.Resultado() + " || " + f.Anuncio(),
+            std::string("Certo! N·V = 1 × 20 + 0 × 15 + 0 × 10 = 20 ≥ 0: a face é visível. || Certo! N·V = 1 × 20 + "
+                        "0 × 15 + 0 × 10 = 20 ≥ 0: a face é visível. 1 de 1 certas."));
+    t.Igual("said once", f.Anuncios(), antes + 1);
+    t.Igual("no cover after the answer", f.Capa(), std::string());
+    t.Igual("the answer's line", f.Registro(),
+            std::string(CabecalhoDoRegistro())
+                + "2026-03-05T14:03:07-03:00,aula.txt,1,30,5,0,Face Vermelha,0,visível,V,V,certa\n");
+    t.Confere("V again counts for nothing", !f.RespondeVisivel(false, std::nullopt));
+
+    t.Igual("on to the next", int(f.Avanca()), int(TPassoExercicio::Pergunta));
+    t.Igual("the window, the next round", janela.Novos(),
+            std::string("retem; rodada -25 40 12 0; pergunta Rodada 2 de 2: do observador em (-25, 40, 12), quanto "
+                        "vale N·V da Face Amarela? | Quanto vale N·V da Face Amarela vista de (-25, 40, 12)? | Responda "
+                        "primeiro: a normal, a visada e o produto escalar"));
+    oferta("a question, N·V", "instrucao N·V Esc foco N·V");
+    t.Igual("the last round goes on to the summary", f.Proxima(), std::string("Resumo (N)"));
+    t.Confere("a letter to N·V is refused", !f.RespondeProduto(" x ", std::nullopt) && f.RespostaRecusada());
+    t.Igual("the refusal, shown and said", f.Resultado() + " || " + f.Anuncio(),
+            std::string("N·V é um número inteiro: digite os algarismos, com o sinal se for negativo. || N·V é um "
+                        "número inteiro: digite os algarismos, com o sinal se for negativo."));
+    oferta("a question still, after a refusal", "instrucao N·V Esc foco N·V");
+    t.Confere("N·V typed answers", f.RespondeProduto(" +007 ", std::nullopt) && !f.RespostaRecusada());
+    t.Igual("the wrong N·V revealed", f.Resultado(),
+            std::string("Errado: N·V = 0 × (-15) + 0 × 50 + 1 × 2 = 2, não 7."));
+    t.Igual("the scene angle the round gave, in its line", f.UltimaResposta().angulo, 90);
+    t.Igual("the student's answer as typed, blanks aside", f.UltimaResposta().resposta, std::string("+007"));
+    t.Igual("the window, at the second reveal", janela.Novos(), std::string("veredito"));
+
+    t.Igual("the summary", int(f.Avanca()), int(TPassoExercicio::Fim));
+    oferta("the summary", "proxima Esc foco N");
+    t.Igual("the summary, shown and said", f.Rodada() + " | " + f.Resultado() + " || " + f.Anuncio(),
+            std::string("Fim | Fim: 1 de 2 certas. Errada: a rodada 2. || Fim: 1 de 2 certas. Errada: a rodada 2. N "
+                        "começa outro conjunto aleatório; Esc volta à janela."));
+    t.Igual("the window, at the summary", janela.Novos(), std::string());
+    t.Igual("another set", int(f.Avanca()), int(TPassoExercicio::OutroConjunto));
+    t.Igual("drawn from one seed", sorteios, 1);
+    t.Igual("random rounds, the window kept once", janela.Novos().substr(0, 14), std::string("retem; rodada "));
+    t.Igual("ten random rounds", f.Sessao().Total(), std::size_t(TFluxoExercicio::kRodadasAleatorias));
+    t.Igual("in the mode: the command", f.Alterna(), std::string("Sair do exercício"));
+
+    f.Sai();
+    t.Igual("the window, on leaving", janela.Novos(), std::string("destrava; restaura"));
+    oferta("left", "foco -");
+    t.Igual("left: nothing to show", f.Rodada() + f.Resultado() + f.Placar() + f.Capa(), std::string());
+    f.Sai();
+    t.Igual("leaving twice asks nothing", janela.Novos(), std::string());
+
+    // Sets refused: the mode does not begin, and says why.
+    struct TRecusado {
+        const char* nome;
+        std::string bytes;
+        std::uint64_t tamanho;
+        const char* recusa;
+    };
+    const TRecusado recusados[] = {
+        {"a bad line", "1 2 3 roxa\n", 11,
+         "a\xEF\xBF\xBD.txt, linha 1: face desconhecida \"roxa\": escreva o nome da lista (\"Face Verde\") ou só a cor: "
+         "amarela, azul, verde, vermelha, rosa ou cinza"},
+        {"too big, its size told", "1 2 3 verde\n", 2000000,
+         "a\xEF\xBF\xBD.txt: o arquivo tem 2000000 bytes, mais que o limite de um conjunto de exercícios, 1 MiB "
+         "(1048576 bytes)"},
+        {"past the limit, no size told", std::string(std::size_t(kTamanhoMaximoConjunto) + 1, '#'), 0,
+         "a\xEF\xBF\xBD.txt: o arquivo passa de 1048576 bytes, mais que o limite de um conjunto de exercícios, 1 MiB "
+         "(1048576 bytes)"},
+    };
+    for (const TRecusado& r : recusados) {
+        t.Confere(std::string("refused: ") + r.nome, !f.ComecaComConjunto(r.bytes, r.tamanho, "a\xFF.txt", nomes));
+        t.Igual(std::string("refused, why: ") + r.nome, f.Recusa(), std::string(r.recusa));
+        t.Resposta("a set refused", r.nome, f.Recusa());
+    }
+    t.Igual("refused: the window untouched", janela.Novos() + Oferta(f), std::string("foco -"));
+    f.RecusaArquivo(TFalhaDoArquivo::NaoLido, "aula.txt", "HTTP 500");
+    t.Igual("a file that could not be had", f.Recusa(), std::string("aula.txt: o arquivo não pode ser lido: HTTP 500"));
+    f.ComecaAleatorio();
+    t.Igual("a set begun forgets the refusal", f.Recusa(), std::string());
+
+    struct TDigitado {
+        const char* texto;
+        bool aceito;
+    };
+    const TDigitado digitados[] = {{"7", true}, {"-12", true}, {"+", true}, {"", true}, {"1.5", false}, {"a", false},
+                                   {" ", false}, {"\xD9\xA2", false}};
+    for (const TDigitado& d : digitados)
+        t.Igual(std::string("typed into N·V: \"") + d.texto + "\"", TFluxoExercicio::AceitaDigitado(d.texto), d.aceito);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -393,5 +558,6 @@ int main(int argc, char** argv)
     Sessao(t);
     Conjuntos(t);
     Registro(t);
+    Fluxo(t);
     return t.Fim();
 }

@@ -113,25 +113,6 @@ std::string NomeDoIdioma(std::string_view idioma)
     return Traducao(IndiceDoIdioma(idioma), "Pagina", QT_TRANSLATE_NOOP("Pagina", "Português"));
 }
 
-std::string Argumentos(std::string_view modelo, std::initializer_list<std::string_view> valores)
-{
-    std::string texto;
-    texto.reserve(modelo.size() + 16 * valores.size());
-    for (std::size_t i = 0; i < modelo.size(); ++i) {
-        const char c = modelo[i];
-        if (c == '%' && i + 1 < modelo.size() && modelo[i + 1] >= '1' && modelo[i + 1] <= '9') {
-            const std::size_t n = std::size_t(modelo[i + 1] - '1');
-            if (n < valores.size()) {
-                texto += *(valores.begin() + n);
-                ++i;
-                continue;
-            }
-        }
-        texto += c;
-    }
-    return texto;
-}
-
 std::string NomeMostrado(const TSolido& solido, int face)
 {
     if (!solido.FaceValida(face))
@@ -170,15 +151,4 @@ const TNomesDasFaces& NomesDasFacesDaPagina(const TSolido& solido)
     for (std::size_t i = 0; i < kQuantosIdiomasTraduzidos; ++i)
         idiomas.push_back(EntradasEm(solido, int(i)));
     return feitos.emplace(&solido, TNomesDasFaces(solido, idiomas)).first->second;
-}
-
-std::string TextoMostravel(std::string_view bytes)
-{
-    std::string texto;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const TCodigo c = LeCodigo(bytes, i);
-        AcrescentaCodigo(texto, c.valido && c.codigo != 0 ? c.codigo : U'\uFFFD');
-        i += c.tamanho;
-    }
-    return texto;
 }

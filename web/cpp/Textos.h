@@ -18,6 +18,8 @@
 
 #include "NomesDasFaces.h"
 #include "Solido.h"
+#include "Tradutor.h"
+#include "Utf8.h"
 
 #include <initializer_list>
 #include <string>
@@ -39,14 +41,6 @@ void UsaIdioma(std::string_view idioma);
 std::string_view IdiomaEmUso();
 // The language's name in itself ("Português", "English"), for the switch.
 std::string NomeDoIdioma(std::string_view idioma);
-
-// The model with %1, %2, ... replaced by the values, all at once (a value
-// holding "%2" stays as it is), as Qt's multi-argument arg() does.
-std::string Argumentos(std::string_view modelo, std::initializer_list<std::string_view> valores);
-
-// A text from outside (a link, a file's name) as the page may show it:
-// bytes that are no UTF-8 as U+FFFD, and no NUL, which would end it early.
-std::string TextoMostravel(std::string_view bytes);
 
 // The solid's face's list entry in the language in use ("Face Verde",
 // "Green Face"); empty for no face of the solid.

@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's texts and their translations, as a C++ table (Traducoes.h):
 // every text the page uses, found in its sources as the desktop's lupdate
-// finds the desktop's (TEXTO("contexto", "fonte") and QT_TRANSLATE_NOOP in
-// C++, the face table's names; data-texto="contexto" on an element of the
-// page's HTML, its text the Portuguese; data-rotulo="contexto|fonte", an
-// accessible name), each with its translation into every language: from the
-// desktop's own translations (translations/remocao-faces-traseiras_<idioma>.ts)
-// for the desktop's texts, so that the same sentence reads the same in both,
-// and from the page's (web/traducoes/pagina_<idioma>.ts) for the page's own
-// (context "Pagina").
+// finds the desktop's (x.translate("contexto", "fonte") and QT_TRANSLATE_NOOP
+// in C++: the core's sentences, composed there for both editions, and the
+// face table's names; data-texto="contexto" on an element of the page's
+// HTML, its text the Portuguese; data-rotulo="contexto|fonte", an accessible
+// name), each with its translation into every language: from the program's
+// own translations (translations/remocao-faces-traseiras_<idioma>.ts) for
+// every text the core or the desktop has, so that the same sentence reads
+// the same in both, and from the page's (web/traducoes/pagina_<idioma>.ts)
+// for the page's own (context "Pagina") that only its HTML and script hold.
 //
 // A text without its translation, one left unfinished or empty, one whose
 // %1, %2, ... differ from its source's, and a text of the page's own
@@ -72,7 +73,7 @@ function textosUsados(fontes) {
                 usa(entidades(m[1]), entidades(m[2]), basename(arquivo));
         } else {
             const literal = /"((?:[^"\\\n]|\\.)*)"/;
-            const chamada = new RegExp(String.raw`\b(?:TEXTO|QT_TRANSLATE_NOOP)\(\s*` + literal.source +
+            const chamada = new RegExp(String.raw`(?:\b(?:TEXTO|QT_TRANSLATE_NOOP)|\.translate)\(\s*` + literal.source +
                 String.raw`\s*,\s*((?:"(?:[^"\\\n]|\\.)*"\s*)+)\)`, "g");
             for (const m of texto.matchAll(chamada)) {
                 const fonte = [...m[2].matchAll(/"((?:[^"\\\n]|\\.)*)"/g)].map((p) => literalC(p[1])).join("");
@@ -141,8 +142,11 @@ function main() {
         }
     }
     const traducoes = usados.map(({ contexto, fonte, onde }) => idiomas.map((idioma) => {
-        const origem = contexto === CONTEXTO_DA_PAGINA ? "page" : "program";
-        const entrada = tabelas.get(origem + ":" + idioma).get(contexto + "\u0000" + fonte);
+        // The page's own texts are translated in its own files, but for those the
+        // core composes for both editions, which the program's translations hold.
+        const chave = contexto + "\u0000" + fonte;
+        const origem = contexto === CONTEXTO_DA_PAGINA && !tabelas.get("program:" + idioma).has(chave) ? "page" : "program";
+        const entrada = tabelas.get(origem + ":" + idioma).get(chave);
         const nome = `${idioma}, ${contexto}: ${JSON.stringify(fonte)} (${onde})`;
         if (!entrada || entrada.tipo === "vanished" || entrada.tipo === "obsolete")
             problemas.push(`not translated: ${nome}`);
