@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // JanelaWeb: the desktop window's state and handlers, for the page: the
 // observer fields X, Y, Z and the scene angle (TCampoInteiro), the face
-// chosen, the removal shown or not, the analysis (the face's normal, the
-// line of sight, the verdict) and the observer camera, moved and aimed as
-// the desktop's window moves and aims it. The page's controls tell it what
-// the user did (a text typed, a step, a face chosen); it works out the rest
-// with the core and gives back, in the language in use, every text the page
-// shows: the verdict, the numbers behind it, what each view shows.
+// chosen, the removal shown or not, the analysis (the core's TEstadoAnalise:
+// the face's normal, the line of sight, the verdict) and the observer camera,
+// moved and aimed as the desktop's window moves and aims it. The page's
+// controls tell it what the user did (a text typed, a step, a face chosen);
+// it works out the rest with the core and gives back, in the language of
+// the translator it is given, every text the page shows, as the core words
+// it (TextosDaJanela.h): the verdict, the numbers behind it, the note the
+// views' tips add for the removal, what each view shows.
 //
 // The handlers are the desktop's: a change of X, Y or Z moves the observer
 // camera to the fields' point and aims it at the cube's centre (keeping its
@@ -20,33 +22,37 @@
 // views the start-up triangle. Every change that alters a picture marks the
 // views to be painted again (Invalida).
 //
-// For the exercise mode (ExercicioWeb.h), as the desktop's window offers it
-// to its mode: the fields and the face list locked against the user (and
-// the gestures with them), a round put in as typing it would, and, while a
+// For the exercise mode it is the core's window (JanelaDoFluxo.h), as the
+// desktop's window is: its whole state kept and put back, the removal asked
+// for included; the fields and the face list locked against the user (and
+// the gestures with them); a round put in as typing it would; and, while a
 // question is open, the verdict, its numbers and the removal held back and
-// the question shown where the verdict stands. The window's whole state is a
-// value: the mode keeps a copy and puts it back.
+// the question shown where the verdict stands.
 #pragma once
 
 #include "CampoInteiro.h"
 #include "Cena.h"
 #include "CenaPintada.h"
+#include "EstadoAnalise.h"
 #include "EstadoAula.h"
 #include "Geometria.h"
+#include "JanelaDoFluxo.h"
 #include "Orbita.h"
 #include "Rodadas.h"
 #include "Solido.h"
+#include "Tradutor.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 enum TCampo { CampoX, CampoY, CampoZ, CampoAngulo, kNumeroCampos };
 
-class TJanelaWeb {
+class TJanelaWeb final : public TJanelaDoFluxo {
 public:
-    // The window of the solid, which outlives it.
-    explicit TJanelaWeb(const TSolido& solido);
+    // The window of the solid, in the language of tradutor; both outlive it.
+    TJanelaWeb(const TSolido& solido, const TTradutor& tradutor);
 
     // What the user did with the controls.
     void Digitado(int campo, std::string_view texto);  // the field's text as it is now
@@ -61,23 +67,23 @@ public:
     // even when it was already chosen). What is not given stays.
     void AplicaAula(const TEstadoAula& aula);
 
-    // The exercise mode's part (above).
-    void TravaEntradas(bool travadas) { travadas_ = travadas; }
-    bool Travadas() const { return travadas_; }
-    void PoeRodada(const TRodada& rodada);
-    // The question where the verdict stands: whole, and in fewer words for a
-    // status line too narrow for it (an observer far away).
-    void RetemVeredito(std::string pergunta, std::string curta, std::string dica);
-    void MostraVeredito();
-    bool VereditoRetido() const { return retido_; }
-    // After the whole state was put back: both views painted again.
-    void PintaDeNovo() { invalida_ = true; }
+    // The exercise mode's part (JanelaDoFluxo.h).
+    void GuardaEstado() override;
+    void RestauraEstado() override;
+    void TravaEntradas(bool travadas) override { e_.travadas = travadas; }
+    void PoeRodada(const TRodada& rodada) override;
+    void RetemVeredito() override;
+    void MostraPergunta(const std::string& pergunta, const std::string& curta, const std::string& dica) override;
+    void MostraVeredito() override;
+    std::int32_t AnguloDaCena() const override { return e_.campos[CampoAngulo].Valor(); }
+    const TSolido& Solido() const override { return *solido_; }
 
-    const TSolido& Solido() const { return *solido_; }
-    const TCampoInteiro& Campo(int campo) const { return campos_[campo]; }
+    bool Travadas() const { return e_.travadas; }
+    bool VereditoRetido() const { return e_.retido; }
+    const TCampoInteiro& Campo(int campo) const { return e_.campos[campo]; }
     TPonto Observador() const;
-    int Face() const { return face_; }
-    bool Remocao() const { return remocao_; }
+    int Face() const { return e_.face; }
+    bool Remocao() const { return e_.remocao; }
     // What the window shows, as a lesson: the values as the fields read them.
     TEstadoAula Aula() const;
 
@@ -91,37 +97,35 @@ public:
     // The status line; while a question stands, its whole form, then U+001F
     // and the form in fewer words, for the page to show the one that fits.
     std::string Veredito() const;
-    std::string Numeros() const;            // the numbers behind it (the desktop's status-bar tip)
-    std::string DicaDaCena() const;         // the views' tips: how to drag them, and the removal
-    std::string DicaDoObservador() const;
-    std::string DescricaoDaCena() const;    // what each view shows, as words
+    std::string Numeros() const;         // the numbers behind it (the desktop's status-bar tip)
+    std::string NotaDaRemocao() const;   // what the views' tips add for the removal
+    std::string DescricaoDaCena() const;  // what each view shows, as words
     std::string DescricaoDoObservador() const;
 
 private:
+    // Everything the window shows and has worked out: what the mode keeps and puts back.
+    struct TEstado {
+        std::array<TCampoInteiro, kNumeroCampos> campos;
+        int face;
+        bool remocao = false;
+        bool travadas = false;
+        bool retido = false;
+        std::string pergunta;
+        std::string perguntaCurta;
+        std::string dicaDaPergunta;
+        TEstadoAnalise analise;
+        std::array<float, 3> posicaoCamera;
+        std::array<float, 3> rotacaoCamera;
+    };
+
     void MudouCampo(int campo);
     void SpinXChange();
     void VerificaFaceAnalisada();
     void SelecionaNormalFace();
-    int FacesMantidasAgora() const;
 
     const TSolido* solido_;
-    std::array<TCampoInteiro, kNumeroCampos> campos_;
-    int face_;
-    bool remocao_ = false;
-    bool travadas_ = false;
-    bool retido_ = false;
-    std::string pergunta_;
-    std::string perguntaCurta_;
-    std::string dicaDaPergunta_;
-
-    TVetor normal_{};
-    TVetor visada_{};
-    bool faceAnalisada_ = false;
-    bool visivel_ = true;
-    int faceDaAnalise_ = -1;
-    std::array<std::int32_t, 3> observadorAnalisado_{};
-
-    std::array<float, 3> posicaoCamera_;
-    std::array<float, 3> rotacaoCamera_;
+    const TTradutor* tradutor_;
+    TEstado e_;
+    std::optional<TEstado> guardado_;
     bool invalida_ = true;
 };

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's WebAssembly side, what its script calls: the window's state and
 // handlers (JanelaWeb), the gestures on the views (GestosWeb), the exercise
-// mode (ExercicioWeb), the two views (VistaWebGL) and the texts, in the
-// language chosen (Textos). The script
+// mode (the core's FluxoExercicio, on that window), the two views
+// (VistaWebGL) and the texts, the core's, in the language chosen (Textos).
+// The script
 // hands in what the user did, each call ends with both views painted if a
 // picture changed, and every text and state the page shows is kept in an
 // output slot with a generation that grows when it changes, so that the
@@ -18,9 +19,11 @@
 #include "CampoInteiro.h"
 #include "Cena.h"
 #include "EstadoAula.h"
-#include "ExercicioWeb.h"
+#include "FacesMostradas.h"
+#include "FluxoExercicio.h"
 #include "GestosWeb.h"
 #include "JanelaWeb.h"
+#include "TextosDaAula.h"
 #include "Textos.h"
 #include "VistaWebGL.h"
 
@@ -45,17 +48,19 @@ constexpr int kIntervaloRepeticaoMs = 100;
 enum TSaida {
     SaidaTextoX, SaidaTextoY, SaidaTextoZ, SaidaTextoAngulo,  // the fields' texts
     SaidaValorX, SaidaValorY, SaidaValorZ, SaidaValorAngulo,  // their values, as the fields read them
+    SaidaFaces,           // the face list's entries, one a line
     SaidaFace,            // the face list's row
     SaidaRemocao,         // "1" while the removal is shown
     SaidaVeredito,        // the status line
     SaidaNumeros,         // the numbers behind the verdict
     SaidaDescricaoCena,   // what each view shows, as words
     SaidaDescricaoObservador,
-    SaidaDicaCena,        // each view's tip
-    SaidaDicaObservador,
+    SaidaNotaDaRemocao,   // what both views' tips add to their own for the removal
     SaidaIdioma,          // "pt", "en"
     SaidaRecusa,          // why a link's lesson was refused; empty when none was
-    // The exercise mode (ExercicioWeb.h).
+    // The exercise mode (FluxoExercicio.h).
+    SaidaOfertaExercicio, // what it offers now: its controls shown and their keys (instrucao, visivel,
+                          // produto, proxima), Esc (sai), and where the focus goes (foco=visivel, resposta, proxima)
     SaidaFaseExercicio,   // "" off, "V" or "N" a question of either kind, "R" a reveal, "F" the summary
     SaidaAlternaExercicio,  // the command that enters or leaves it
     SaidaRodada,          // "2/5", and as it is said
@@ -73,9 +78,11 @@ enum TSaida {
 // The views' sizes in the page's pixels: those of the desktop's views.
 TVistaWebGL gl1("#GL1", 310, 258, kCamera1);
 TVistaWebGL gl2("#GL2", 270, 258, kCameraObs);
-TJanelaWeb janela(SolidoCubo());
+TJanelaWeb janela(SolidoCubo(), TradutorDaPagina());
 TGestosWeb gestos(janela);
-TExercicioWeb exercicio(janela);
+// Random sets are drawn from the seed the script hands in with the call that begins one.
+std::uint32_t semente = 0;
+TFluxoExercicio exercicio(janela, TradutorDaPagina(), [] { return semente; });
 std::string nomeDoConjunto;  // the set the script hands in next, or the link named
 std::optional<TRecusaAula> recusa;
 int quadros = 0;
@@ -123,31 +130,6 @@ void Dimensiona()
     gl2.Dimensiona(densidade);
 }
 
-// Why a link's value was refused, worded as the desktop words its command line's.
-std::string TextoDaRecusa(const TRecusaAula& r)
-{
-    std::string motivo;
-    switch (r.motivo) {
-    case TRecusaAula::TMotivo::Vazio:
-        motivo = TEXTO("EstadoInicial", "está vazio");
-        break;
-    case TRecusaAula::TMotivo::Contagem:
-        motivo = TEXTO("EstadoInicial", "são três números inteiros separados por vírgulas, X,Y,Z");
-        break;
-    case TRecusaAula::TMotivo::Numero:
-        motivo = Argumentos(TEXTO("EstadoInicial", "\"%1\" não é um número inteiro de 32 bits"),
-                            {TextoMostravel(r.numero)});
-        break;
-    case TRecusaAula::TMotivo::Face:
-        motivo = Argumentos(TEXTO("EstadoInicial", "nenhuma face tem esse nome; as faces são %1"),
-                            {Cores(janela.Solido())});
-        break;
-    }
-    return Argumentos(TEXTO("Pagina", "Link recusado: valor inválido para %1: \"%2\": %3. "
-                                      "A página abriu no estado inicial."),
-                      {NomeDaOpcao(r.opcao), TextoMostravel(r.valor), motivo});
-}
-
 void Saida(int slot, std::string texto)
 {
     if (saidas[slot] != texto) {
@@ -167,30 +149,34 @@ void Conclui()
         Saida(SaidaTextoX + campo, janela.Campo(campo).Texto());
         Saida(SaidaValorX + campo, std::to_string(janela.Campo(campo).Valor()));
     }
+    std::string faces;
+    for (const std::string& nome : NomesMostrados(TradutorDaPagina(), janela.Solido()))
+        faces += (faces.empty() ? "" : "\n") + nome;
+    Saida(SaidaFaces, std::move(faces));
     Saida(SaidaFace, std::to_string(janela.Face()));
     Saida(SaidaRemocao, janela.Remocao() ? "1" : "0");
     Saida(SaidaVeredito, janela.Veredito());
     Saida(SaidaNumeros, janela.Numeros());
     Saida(SaidaDescricaoCena, janela.DescricaoDaCena());
     Saida(SaidaDescricaoObservador, janela.DescricaoDoObservador());
-    Saida(SaidaDicaCena, janela.DicaDaCena());
-    Saida(SaidaDicaObservador, janela.DicaDoObservador());
+    Saida(SaidaNotaDaRemocao, janela.NotaDaRemocao());
     Saida(SaidaIdioma, std::string(IdiomaEmUso()));
-    Saida(SaidaRecusa, recusa ? TextoDaRecusa(*recusa) : std::string());
+    Saida(SaidaRecusa, recusa ? RecusaDoLink(TradutorDaPagina(), *recusa, janela.Solido()) : std::string());
 
+    const TFluxoExercicio::TOferta oferta = exercicio.Oferta();
+    static const char* const kFocos[] = {"", " foco=visivel", " foco=resposta", " foco=proxima"};
+    std::string ofertada = std::string(oferta.instrucao ? " instrucao" : "") + (oferta.visivelInvisivel ? " visivel" : "")
+                           + (oferta.produto ? " produto" : "") + (oferta.proxima ? " proxima" : "")
+                           + (oferta.sai ? " sai" : "") + kFocos[int(oferta.foco)];
+    Saida(SaidaOfertaExercicio, ofertada.empty() ? ofertada : ofertada.substr(1));
     static const char* const kFases[] = {"", "V", "N", "R", "F"};
     Saida(SaidaFaseExercicio, kFases[int(exercicio.Fase())]);
     Saida(SaidaAlternaExercicio, exercicio.Alterna());
     Saida(SaidaRodada, exercicio.Rodada());
     Saida(SaidaRodadaFalada, exercicio.RodadaFalada());
     Saida(SaidaInstrucao, exercicio.Instrucao());
-    // As the desktop shows it: a term of the sum keeps its two factors on one
-    // line (said as written, through the announcement).
-    std::string resultado = exercicio.Resultado();
-    const std::string_view termo = " × ", junto = "\u00A0×\u00A0";
-    for (std::size_t i = 0; (i = resultado.find(termo, i)) != std::string::npos; i += junto.size())
-        resultado.replace(i, termo.size(), junto);
-    Saida(SaidaResultado, std::move(resultado));
+    // Shown in lines, each term of the sum whole (said as written, through the announcement).
+    Saida(SaidaResultado, exercicio.ResultadoMostrado());
     Saida(SaidaPlacar, exercicio.Placar());
     Saida(SaidaProxima, exercicio.Proxima());
     Saida(SaidaCapa, exercicio.Capa());
@@ -344,7 +330,7 @@ EMSCRIPTEN_KEEPALIVE void remocao_valor_de_fora(int campo)
 // the desktop.
 EMSCRIPTEN_KEEPALIVE int remocao_aceita()
 {
-    const auto digitado = TCampoInteiro::Digitado(Entrada(), TEXTO("CampoInteiro", ","));
+    const auto digitado = TCampoInteiro::Digitado(Entrada(), TradutorDaPagina().translate("CampoInteiro", ","));
     return digitado == TCampoInteiro::TDigitado::Recusado ? 0 : 1;
 }
 
@@ -424,9 +410,10 @@ EMSCRIPTEN_KEEPALIVE int remocao_quadros()
 }
 
 // The exercise mode: random rounds from this seed (the script draws it).
-EMSCRIPTEN_KEEPALIVE void remocao_exercicio_aleatorio(std::uint32_t semente)
+EMSCRIPTEN_KEEPALIVE void remocao_exercicio_aleatorio(std::uint32_t sementeDoScript)
 {
-    exercicio.ComecaAleatorio(semente);
+    semente = sementeDoScript;
+    exercicio.ComecaAleatorio();
     Conclui();
 }
 
@@ -447,16 +434,20 @@ EMSCRIPTEN_KEEPALIVE void remocao_exercicio_nome()
 EMSCRIPTEN_KEEPALIVE int remocao_exercicio_conjunto(int bytes, double tamanho)
 {
     const bool comecou = exercicio.ComecaComConjunto(std::string_view(entrada.data(), std::size_t(std::max(bytes, 0))),
-                                                     std::uint64_t(tamanho), nomeDoConjunto);
+                                                     std::uint64_t(tamanho), nomeDoConjunto,
+                                                     NomesDasFacesDaPagina(janela.Solido()));
     Conclui();
     return comecou ? 1 : 0;
 }
 
-// A set the link named that could not be had (falha: TExercicioWeb::TFalhaDoLink;
-// the input: what the browser said).
+// A set the link named that could not be had (falha: 0 not there, 1 not read,
+// 2 the page opened from the disk, 3 an address of another server; the
+// input: what the browser said).
 EMSCRIPTEN_KEEPALIVE void remocao_exercicio_falhou(int falha)
 {
-    exercicio.RecusaDoLink(TExercicioWeb::TFalhaDoLink(std::clamp(falha, 0, 3)), nomeDoConjunto, Entrada());
+    static constexpr TFalhaDoArquivo kFalhas[] = {TFalhaDoArquivo::NaoExiste, TFalhaDoArquivo::NaoLido,
+                                                 TFalhaDoArquivo::LinkNoDisco, TFalhaDoArquivo::LinkDeOutraOrigem};
+    exercicio.RecusaArquivo(kFalhas[std::clamp(falha, 0, 3)], nomeDoConjunto, Entrada());
     Conclui();
 }
 
@@ -473,7 +464,7 @@ EMSCRIPTEN_KEEPALIVE int remocao_exercicio_responde(int visivel, int ano, int me
                                                     int segundo, int deslocamento)
 {
     const TQuando quando{ano, mes, dia, hora, minuto, segundo, deslocamento};
-    const bool julgada = exercicio.Fase() == TExercicioWeb::TFase::Visivel
+    const bool julgada = exercicio.Fase() == TFluxoExercicio::TFase::Visivel
         ? exercicio.RespondeVisivel(visivel != 0, quando)
         : exercicio.RespondeProduto(Entrada(), quando);
     Conclui();
@@ -481,16 +472,17 @@ EMSCRIPTEN_KEEPALIVE int remocao_exercicio_responde(int visivel, int ano, int me
 }
 
 // After a reveal the next round; after the summary another random set from this seed.
-EMSCRIPTEN_KEEPALIVE void remocao_exercicio_avanca(std::uint32_t semente)
+EMSCRIPTEN_KEEPALIVE void remocao_exercicio_avanca(std::uint32_t sementeDoScript)
 {
-    exercicio.Avanca(semente);
+    semente = sementeDoScript;
+    exercicio.Avanca();
     Conclui();
 }
 
 // Whether typing the input into the N·V field is allowed.
 EMSCRIPTEN_KEEPALIVE int remocao_exercicio_aceita()
 {
-    return TExercicioWeb::AceitaDigitado(Entrada()) ? 1 : 0;
+    return TFluxoExercicio::AceitaDigitado(Entrada()) ? 1 : 0;
 }
 
 // The results of every answer of this page, as the desktop's results file holds them.

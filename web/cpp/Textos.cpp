@@ -3,7 +3,6 @@
 #include "Textos.h"
 
 #include "Traducoes.h"
-#include "Utf8.h"
 
 #include <algorithm>
 #include <cstring>
@@ -49,14 +48,6 @@ const char* Traducao(int idioma, const char* contexto, const char* fonte)
     return traducao && *traducao ? traducao : fonte;
 }
 
-std::string Minusculas(std::string texto)
-{
-    for (char& c : texto)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return texto;
-}
-
 TNomesDeUmIdioma EntradasEm(const TSolido& solido, int idioma)
 {
     TNomesDeUmIdioma entradas;
@@ -65,7 +56,21 @@ TNomesDeUmIdioma EntradasEm(const TSolido& solido, int idioma)
     return entradas;
 }
 
+class TTradutorDaPagina final : public TTradutor {
+public:
+    std::string translate(const char* contexto, const char* fonte) const override
+    {
+        return Traducao(idiomaEmUso, contexto, fonte);
+    }
+};
+
 }  // namespace
+
+const TTradutor& TradutorDaPagina()
+{
+    static const TTradutorDaPagina tradutor;
+    return tradutor;
+}
 
 const char* TextoTraduzido(const char* contexto, const char* fonte)
 {
@@ -111,34 +116,6 @@ std::string NomeDoIdioma(std::string_view idioma)
 {
     // Each translation names its own language as the translation of this one's name.
     return Traducao(IndiceDoIdioma(idioma), "Pagina", QT_TRANSLATE_NOOP("Pagina", "Português"));
-}
-
-std::string NomeMostrado(const TSolido& solido, int face)
-{
-    if (!solido.FaceValida(face))
-        return {};
-    const TFaceSolido& f = solido.faces[std::size_t(face)];
-    return TextoTraduzido(f.contexto.c_str(), f.nome.c_str());
-}
-
-std::string CorMostrada(const TSolido& solido, int face)
-{
-    return solido.FaceValida(face) ? Minusculas(SoAsCores(EntradasEm(solido, idiomaEmUso))[std::size_t(face)])
-                                   : std::string();
-}
-
-std::string Cores(const TSolido& solido)
-{
-    const auto maiuscula = [](std::string cor) {
-        if (!cor.empty() && cor[0] >= 'a' && cor[0] <= 'z')
-            cor[0] = char(cor[0] - 'a' + 'A');
-        return cor;
-    };
-    const int ultima = solido.NumeroDeFaces() - 1;
-    std::string lista;
-    for (int i = 0; i < ultima; ++i)
-        lista += (i ? ", " : "") + maiuscula(CorMostrada(solido, i));
-    return Argumentos(TEXTO("EstadoInicial", "%1 e %2"), {lista, maiuscula(CorMostrada(solido, ultima))});
 }
 
 const TNomesDasFaces& NomesDasFacesDaPagina(const TSolido& solido)

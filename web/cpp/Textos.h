@@ -3,12 +3,11 @@
 // Textos: the page's words in the language it speaks, Portuguese (the
 // program's own, the sources' texts) or a translation built into the page.
 //
-// TEXTO(contexto, fonte) is a text in the language in use: the Portuguese
-// of the sources, as the translations name it (the desktop's contexts for
-// the desktop's texts, so that the same sentence reads the same in both;
-// "Pagina" for the page's own). web/gerador/gera-textos.mjs finds every TEXTO
-// in web/cpp/ and builds their translations in; one a translation lacks shows in
-// Portuguese, never empty.
+// The page's translator (TradutorDaPagina) puts the core's sentences in the
+// language in use, as the desktop's puts them in its own: a text by its
+// context and its Portuguese, looked up in the table web/gerador/gera-textos.mjs
+// builds from the program's and the page's translations (Traducoes.h). A
+// text a translation lacks shows in Portuguese, never empty.
 //
 // The language is chosen from the browser's languages as the desktop
 // chooses from the desktop's: walked in order, a Portuguese one ("pt",
@@ -19,15 +18,14 @@
 #include "NomesDasFaces.h"
 #include "Solido.h"
 #include "Tradutor.h"
-#include "Utf8.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#define TEXTO(contexto, fonte) TextoTraduzido(contexto, fonte)
-
+// A text in the language in use: the translator, and the same look-up for
+// the texts of the page's HTML and script.
+const TTradutor& TradutorDaPagina();
 const char* TextoTraduzido(const char* contexto, const char* fonte);
 
 // The languages the page speaks besides Portuguese ("en"), sorted.
@@ -41,15 +39,6 @@ void UsaIdioma(std::string_view idioma);
 std::string_view IdiomaEmUso();
 // The language's name in itself ("Português", "English"), for the switch.
 std::string NomeDoIdioma(std::string_view idioma);
-
-// The solid's face's list entry in the language in use ("Face Verde",
-// "Green Face"); empty for no face of the solid.
-std::string NomeMostrado(const TSolido& solido, int face);
-// Its colour alone in that language, in small letters ("verde", "green"):
-// ASCII letters made small, as every colour of the languages the page has is.
-std::string CorMostrada(const TSolido& solido, int face);
-// The solid's colours as a sentence lists them: "Amarela, Azul, ... e Cinza".
-std::string Cores(const TSolido& solido);
 
 // The core's reader of names for the solid, made once, with the entries of
 // every language the page speaks. The solid outlives the page's use of it.

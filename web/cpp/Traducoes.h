@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Traducoes: the table of the page's texts and their translations, which
 // web/gerador/gera-textos.mjs writes at build time (TraducoesGeradas.cpp) from the
-// texts the page uses (TEXTO in web/cpp/*.cpp, the face table's names, the
-// page's HTML) and the translations: the desktop's own .ts files for the
-// desktop's texts, web/traducoes/ for the page's own. Read through Textos.h.
+// texts the page uses (the core's sentences and face names, the page's C++,
+// HTML and script) and the translations: the program's own .ts files for
+// every text the core or the desktop has, web/traducoes/ for the page's
+// own. Read through Textos.h.
 #pragma once
 
 #include <cstddef>

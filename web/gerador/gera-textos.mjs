@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's texts and their translations, as a C++ table (Traducoes.h):
 // every text the page uses, found in its sources as the desktop's lupdate
-// finds the desktop's (x.translate("contexto", "fonte") and QT_TRANSLATE_NOOP
-// in C++: the core's sentences, composed there for both editions, and the
-// face table's names; data-texto="contexto" on an element of the page's
-// HTML, its text the Portuguese; data-rotulo="contexto|fonte", an accessible
-// name), each with its translation into every language: from the program's
-// own translations (translations/remocao-faces-traseiras_<idioma>.ts) for
-// every text the core or the desktop has, so that the same sentence reads
-// the same in both, and from the page's (web/traducoes/pagina_<idioma>.ts)
-// for the page's own (context "Pagina") that only its HTML and script hold.
+// finds the desktop's (in C++, x.translate("contexto", "fonte"): the core's
+// sentences, composed there for both editions, and QT_TRANSLATE_NOOP: the
+// face table's names; in the script, TEXTO("contexto", "fonte"); on an
+// element of the page's HTML, data-texto="contexto", its text the
+// Portuguese, data-rotulo="contexto|fonte", an accessible name, and
+// data-dica="contexto|fonte", a tip), each with its translation into every
+// language: from the program's own translations
+// (translations/remocao-faces-traseiras_<idioma>.ts) for every text the core
+// or the desktop has, so that the same sentence reads the same in both, and
+// from the page's (web/traducoes/pagina_<idioma>.ts) for the page's own
+// (context "Pagina") that only its HTML and script hold.
 //
 // A text without its translation, one left unfinished or empty, one whose
 // %1, %2, ... differ from its source's, and a text of the page's own
@@ -69,7 +71,7 @@ function textosUsados(fontes) {
         if (/\.html$/.test(arquivo)) {
             for (const m of texto.matchAll(/<([a-zA-Z]+)\b[^>]*\bdata-texto="([^"]+)"[^>]*>([^<]*)<\/\1>/g))
                 usa(entidades(m[2]), entidades(m[3]), basename(arquivo));
-            for (const m of texto.matchAll(/\bdata-rotulo="([^"|]+)\|([^"]+)"/g))
+            for (const m of texto.matchAll(/\bdata-(?:rotulo|dica)="([^"|]+)\|([^"]+)"/g))
                 usa(entidades(m[1]), entidades(m[2]), basename(arquivo));
         } else {
             const literal = /"((?:[^"\\\n]|\\.)*)"/;

@@ -15,8 +15,9 @@
 // began to load), and a performance mark "remocao-quadro" after every call
 // that painted (the last one only).
 //
-// The exercise mode's rounds, judging, texts and results' lines are the
-// WebAssembly's too; here are what only a browser has: the seed of random
+// The exercise mode's rounds, judging, texts and results' lines, and which
+// of its controls and keys each moment offers, are the WebAssembly's too
+// (the core's); here are what only a browser has: the seed of random
 // rounds (crypto), a set's bytes from the file chooser or from the page's
 // own origin (fetch, when a link names one), the clock on the wall at each
 // answer, the answers kept in localStorage as they are given, and the CSV
@@ -41,17 +42,19 @@
     const rodada = $("RodadaExercicio");
     const arquivoConjunto = $("ArquivoConjunto");
     const campoResposta = $("CampoResposta");
-    const botoesDaFase = { V: [$("BotaoVisivel"), $("BotaoInvisivel")],
-                           N: [$("RotuloResposta"), campoResposta, $("BotaoResponder")],
-                           R: [$("BotaoProxima")], F: [$("BotaoProxima")] };
+    // The exercise mode's controls by the names the WebAssembly gives them, and where the focus may go.
+    const CONTROLES = { instrucao: [$("Instrucao")], visivel: [$("BotaoVisivel"), $("BotaoInvisivel")],
+                        produto: [$("RotuloResposta"), campoResposta, $("BotaoResponder")],
+                        proxima: [$("BotaoProxima")] };
+    const FOCO = { visivel: $("BotaoVisivel"), resposta: campoResposta, proxima: $("BotaoProxima") };
     const capa = $("CapaObservador");
     const avisoRespostas = $("AvisoRespostas");
 
     // The output slots, in Pagina.cpp's order.
-    const SAIDA = { textos: 0, valores: 4, face: 8, remocao: 9, veredito: 10, numeros: 11, descricoes: 12,
-                    dicas: 14, idioma: 16, recusa: 17, fase: 18, alterna: 19, rodada: 20, rodadaFalada: 21,
-                    instrucao: 22, resultado: 23, placar: 24, proxima: 25, capa: 26, recusaConjunto: 27,
-                    anuncio: 28, quantas: 29 };
+    const SAIDA = { textos: 0, valores: 4, faces: 8, face: 9, remocao: 10, veredito: 11, numeros: 12, descricoes: 13,
+                    notaDaRemocao: 15, idioma: 16, recusa: 17, oferta: 18, fase: 19, alterna: 20, rodada: 21,
+                    rodadaFalada: 22, instrucao: 23, resultado: 24, placar: 25, proxima: 26, capa: 27,
+                    recusaConjunto: 28, anuncio: 29, quantas: 30 };
     const TEXTOS_DO_EXERCICIO = { [SAIDA.rodada]: "Rodada", [SAIDA.instrucao]: "Instrucao", [SAIDA.resultado]: "Resultado",
                                   [SAIDA.placar]: "Placar", [SAIDA.proxima]: "BotaoProxima",
                                   [SAIDA.recusaConjunto]: "RecusaConjunto", [SAIDA.alterna]: "Exercicio" };
@@ -67,15 +70,28 @@
             return m.UTF8ToString(m._remocao_traduz());
         };
         const fontes = new Map();
+        // Each view's tip: the page's own, then what the WebAssembly adds for the removal.
+        const dicas = new Map();
+        let notaDaRemocao = "";
+        // The face list's row, kept for when its entries are made again in another language.
+        let faceEscolhida = "";
+        const mostraDicas = () => {
+            for (const [vista, dica] of dicas) vista.title = dica + notaDaRemocao;
+        };
         const traduzPagina = () => {
             for (const elemento of document.querySelectorAll("[data-texto]")) {
                 if (!fontes.has(elemento)) fontes.set(elemento, elemento.textContent);
                 elemento.textContent = TEXTO(elemento.dataset.texto, fontes.get(elemento));
             }
-            for (const elemento of document.querySelectorAll("[data-rotulo]")) {
-                const [contexto, fonte] = elemento.dataset.rotulo.split("|");
-                elemento.setAttribute("aria-label", TEXTO(contexto, fonte));
+            for (const [atributo, poe] of [["rotulo", (e, t) => e.setAttribute("aria-label", t)],
+                                           ["dica", (e, t) => dicas.set(e, t)]]) {
+                for (const elemento of document.querySelectorAll(`[data-${atributo}]`)) {
+                    const texto = elemento.dataset[atributo];
+                    const corte = texto.indexOf("|");
+                    poe(elemento, TEXTO(texto.slice(0, corte), texto.slice(corte + 1)));
+                }
             }
+            mostraDicas();
         };
 
         // A question wider than the status line shows in its fewer words
@@ -99,9 +115,19 @@
             if (slot < SAIDA.valores) {
                 const campo = campos[slot - SAIDA.textos];
                 if (campo.value !== texto) campo.value = texto;
-            } else if (slot < SAIDA.face) {
+            } else if (slot < SAIDA.faces) {
                 campos[slot - SAIDA.valores].setAttribute("aria-valuenow", texto);
+            } else if (slot === SAIDA.faces) {
+                // The list's entries, the core's, in the language in use.
+                face.replaceChildren(...texto.split("\n").map((nome, i) => {
+                    const opcao = document.createElement("option");
+                    opcao.value = String(i);
+                    opcao.textContent = nome;
+                    return opcao;
+                }));
+                face.value = faceEscolhida;
             } else if (slot === SAIDA.face) {
+                faceEscolhida = texto;
                 face.value = texto;
             } else if (slot === SAIDA.remocao) {
                 remocao.checked = texto === "1";
@@ -114,10 +140,11 @@
             } else if (slot === SAIDA.numeros) {
                 numeros.textContent = texto;
                 status.title = texto;
-            } else if (slot < SAIDA.dicas) {
+            } else if (slot < SAIDA.notaDaRemocao) {
                 vistas[slot - SAIDA.descricoes].setAttribute("aria-label", texto);
-            } else if (slot < SAIDA.idioma) {
-                vistas[slot - SAIDA.dicas].title = texto;
+            } else if (slot === SAIDA.notaDaRemocao) {
+                notaDaRemocao = texto;
+                mostraDicas();
             } else if (slot === SAIDA.idioma) {
                 document.documentElement.lang = NOMES_DOS_IDIOMAS[texto] || texto;
                 idioma.value = texto;
@@ -127,6 +154,8 @@
                 mostraGuardadas();
             } else if (slot === SAIDA.recusa) {
                 recusa.textContent = texto;
+            } else if (slot === SAIDA.oferta) {
+                mostraOferta(texto);
             } else if (slot === SAIDA.fase) {
                 mostraFase(texto);
             } else if (slot in TEXTOS_DO_EXERCICIO) {
@@ -141,7 +170,18 @@
                 aviso.textContent = texto;
             }
         };
-        // The exercise's phase: its controls shown, the window's locked while it lasts.
+        // What the exercise mode offers now, as the WebAssembly says: its
+        // controls shown, their keys and Esc, and where the focus goes.
+        let oferta = new Set();
+        let foco = null;
+        const mostraOferta = (texto) => {
+            oferta = new Set(texto.split(" "));
+            foco = FOCO[[...oferta].find((p) => p.startsWith("foco="))?.slice(5)] || null;
+            for (const [nome, elementos] of Object.entries(CONTROLES))
+                for (const elemento of elementos) elemento.hidden = !oferta.has(nome);
+        };
+        // The exercise's phase: the window's controls locked while it lasts, and
+        // each new moment's focus.
         let fase = "";
         const mostraFase = (nova) => {
             fase = nova;
@@ -151,13 +191,9 @@
             rodada.hidden = !ativo;
             for (const campo of campos) campo.readOnly = ativo;
             face.disabled = ativo;
-            for (const elemento of new Set(Object.values(botoesDaFase).flat()))
-                elemento.hidden = !(botoesDaFase[fase] || []).includes(elemento);
-            $("Instrucao").hidden = fase !== "V" && fase !== "N";
             if (fase === "N") campoResposta.value = "";
             // A new question, or the mode left: the last result is no longer what stands.
             if (fase === "V" || fase === "N" || fase === "") aviso.textContent = "";
-            const foco = (botoesDaFase[fase] || [])[fase === "N" ? 1 : 0];
             if (foco) foco.focus();
         };
         let armazenamentoFalhou = false;
@@ -483,8 +519,8 @@
         $("BaixarCsv").addEventListener("click", () =>
             baixaTexto(m.UTF8ToString(m._remocao_exercicio_registro()), "respostas.csv"));
 
-        // The mode's keys, anywhere in the page: Ctrl+E; while it is on, V and
-        // I to a question, N or Enter to go on, Esc to leave.
+        // The mode's keys, anywhere in the page: Ctrl+E; and those the mode
+        // offers now: V and I to a question, N or Enter to go on, Esc to leave.
         document.addEventListener("keydown", (e) => {
             if (e.altKey || e.shiftKey) return;
             const tecla = e.key.toLowerCase();
@@ -496,14 +532,14 @@
                 return;
             }
             if (e.ctrlKey) return;
-            if (tecla === "escape" && (fase !== "" || !escolha.hidden)) {
+            if (tecla === "escape" && (oferta.has("sai") || !escolha.hidden)) {
                 e.preventDefault();
-                if (fase !== "") alternaExercicio();
+                if (oferta.has("sai")) alternaExercicio();
                 else $("CancelaExercicio").click();
-            } else if (fase === "V" && (tecla === "v" || tecla === "i") && e.target !== campoResposta) {
+            } else if (oferta.has("visivel") && (tecla === "v" || tecla === "i") && e.target !== campoResposta) {
                 e.preventDefault();
                 responde(tecla === "v", "");
-            } else if ((fase === "R" || fase === "F") && (tecla === "n" || (tecla === "enter" && e.target.tagName !== "BUTTON"))) {
+            } else if (oferta.has("proxima") && (tecla === "n" || (tecla === "enter" && e.target.tagName !== "BUTTON"))) {
                 e.preventDefault();
                 avanca();
             }
