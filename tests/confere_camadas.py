@@ -34,7 +34,9 @@ CAMADAS = [
 CAMADA = {pasta: n for n, pastas in enumerate(CAMADAS) for pasta in pastas}
 EXTENSOES = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
-GERADOS = re.compile(r"^(ui_.+\.h|.+\.moc|moc_.+\.cpp|.+Gerada\.h)$")
+# Made at build time: Qt's forms and meta-objects, the page's line to its
+# script (Ponte.h, from web/ponte.txt), and a build's own tables (...Gerada.h).
+GERADOS = re.compile(r"^(ui_.+\.h|.+\.moc|moc_.+\.cpp|Ponte\.h|.+Gerada\.h)$")
 
 
 def pasta_de(caminho):

@@ -11,6 +11,10 @@
 // script writes into the page only what changed (a status line written
 // again with the same verdict would be announced again).
 //
+// The slots and the functions below are declared in web/ponte.txt, made into
+// Ponte.h for this side and into the script's wrappers for the other: a
+// function here must be one the table declares, with its types.
+//
 // Texts cross in UTF-8 through one input buffer (remocao_entrada) and as
 // C strings the script reads at once; a set's bytes cross through the same
 // buffer with their count. A held arrow repeats here, after
@@ -23,6 +27,7 @@
 #include "FluxoExercicio.h"
 #include "GestosWeb.h"
 #include "JanelaWeb.h"
+#include "Ponte.h"
 #include "TextosDaAula.h"
 #include "Textos.h"
 #include "VistaWebGL.h"
@@ -43,37 +48,6 @@ namespace {
 
 constexpr int kAtrasoRepeticaoMs = 400;
 constexpr int kIntervaloRepeticaoMs = 100;
-
-// What the page shows, slot by slot (the script names them alike).
-enum TSaida {
-    SaidaTextoX, SaidaTextoY, SaidaTextoZ, SaidaTextoAngulo,  // the fields' texts
-    SaidaValorX, SaidaValorY, SaidaValorZ, SaidaValorAngulo,  // their values, as the fields read them
-    SaidaFaces,           // the face list's entries, one a line
-    SaidaFace,            // the face list's row
-    SaidaRemocao,         // "1" while the removal is shown
-    SaidaVeredito,        // the status line
-    SaidaNumeros,         // the numbers behind the verdict
-    SaidaDescricaoCena,   // what each view shows, as words
-    SaidaDescricaoObservador,
-    SaidaNotaDaRemocao,   // what both views' tips add to their own for the removal
-    SaidaIdioma,          // "pt", "en"
-    SaidaRecusa,          // why a link's lesson was refused; empty when none was
-    // The exercise mode (FluxoExercicio.h).
-    SaidaOfertaExercicio, // what it offers now: its controls shown and their keys (instrucao, visivel,
-                          // produto, proxima), Esc (sai), and where the focus goes (foco=visivel, resposta, proxima)
-    SaidaFaseExercicio,   // "" off, "V" or "N" a question of either kind, "R" a reveal, "F" the summary
-    SaidaAlternaExercicio,  // the command that enters or leaves it
-    SaidaRodada,          // "2/5", and as it is said
-    SaidaRodadaFalada,
-    SaidaInstrucao,
-    SaidaResultado,       // the reveal, the summary, a refused answer
-    SaidaPlacar,
-    SaidaProxima,         // the button that goes on
-    SaidaCapa,            // over the observer's view while a question is open
-    SaidaRecusaConjunto,  // why a set was refused; empty when none was
-    SaidaAnuncio,         // what to announce: a new generation each time, even in the same words
-    kSaidas
-};
 
 // The views' sizes in the page's pixels: those of the desktop's views.
 TVistaWebGL gl1("#GL1", 310, 258, kCamera1);
@@ -168,10 +142,10 @@ void Conclui()
     std::string ofertada = std::string(oferta.instrucao ? " instrucao" : "") + (oferta.visivelInvisivel ? " visivel" : "")
                            + (oferta.produto ? " produto" : "") + (oferta.proxima ? " proxima" : "")
                            + (oferta.sai ? " sai" : "") + kFocos[int(oferta.foco)];
-    Saida(SaidaOfertaExercicio, ofertada.empty() ? ofertada : ofertada.substr(1));
+    Saida(SaidaOferta, ofertada.empty() ? ofertada : ofertada.substr(1));
     static const char* const kFases[] = {"", "V", "N", "R", "F"};
-    Saida(SaidaFaseExercicio, kFases[int(exercicio.Fase())]);
-    Saida(SaidaAlternaExercicio, exercicio.Alterna());
+    Saida(SaidaFase, kFases[int(exercicio.Fase())]);
+    Saida(SaidaAlterna, exercicio.Alterna());
     Saida(SaidaRodada, exercicio.Rodada());
     Saida(SaidaRodadaFalada, exercicio.RodadaFalada());
     Saida(SaidaInstrucao, exercicio.Instrucao());
@@ -221,7 +195,7 @@ void RepeteSeta(void*)
 extern "C" {
 
 // Where the script writes a text for the next call: room for bytes bytes.
-EMSCRIPTEN_KEEPALIVE char* remocao_entrada(int bytes)
+char* remocao_entrada(int bytes)
 {
     if (bytes < 1)
         bytes = 1;
@@ -233,7 +207,7 @@ EMSCRIPTEN_KEEPALIVE char* remocao_entrada(int bytes)
 
 // Both views made and painted in the start state; 0 when the browser gave
 // either no WebGL context.
-EMSCRIPTEN_KEEPALIVE int remocao_inicia()
+int remocao_inicia()
 {
     const bool cena = gl1.Cria();
     const bool observador = gl2.Cria();
@@ -246,21 +220,21 @@ EMSCRIPTEN_KEEPALIVE int remocao_inicia()
 }
 
 // The browser's languages (the input, one a line): the page speaks the one chosen.
-EMSCRIPTEN_KEEPALIVE void remocao_idiomas_do_navegador()
+void remocao_idiomas_do_navegador()
 {
     UsaIdioma(EscolheIdioma(Linhas(Entrada())));
     Conclui();
 }
 
 // The language the switch chose (the input: "pt", "en").
-EMSCRIPTEN_KEEPALIVE void remocao_usa_idioma()
+void remocao_usa_idioma()
 {
     UsaIdioma(Entrada());
     Conclui();
 }
 
 // Every language the page speaks, one a line, Portuguese first.
-EMSCRIPTEN_KEEPALIVE const char* remocao_idiomas()
+const char* remocao_idiomas()
 {
     resposta = "pt";
     for (const std::string& idioma : IdiomasTraduzidos())
@@ -269,7 +243,7 @@ EMSCRIPTEN_KEEPALIVE const char* remocao_idiomas()
 }
 
 // The language's name in itself (the input: its code).
-EMSCRIPTEN_KEEPALIVE const char* remocao_nome_do_idioma()
+const char* remocao_nome_do_idioma()
 {
     resposta = NomeDoIdioma(Entrada());
     return resposta.c_str();
@@ -277,7 +251,7 @@ EMSCRIPTEN_KEEPALIVE const char* remocao_nome_do_idioma()
 
 // A text of the page's HTML in the language in use (the input: its
 // context, a unit separator, its Portuguese).
-EMSCRIPTEN_KEEPALIVE const char* remocao_traduz()
+const char* remocao_traduz()
 {
     const std::string pedido = Entrada();
     const std::size_t corte = pedido.find('\x1f');
@@ -291,7 +265,7 @@ EMSCRIPTEN_KEEPALIVE const char* remocao_traduz()
 
 // The link's query (the input, with or without its "?"): its lesson, or
 // the start state and a refusal (returns 1) when a value does not read.
-EMSCRIPTEN_KEEPALIVE int remocao_le_link()
+int remocao_le_link()
 {
     const auto lida = LeConsultaDaAula(Entrada(), NomesDasFacesDaPagina(janela.Solido()));
     if (const auto* r = std::get_if<TRecusaAula>(&lida))
@@ -303,14 +277,14 @@ EMSCRIPTEN_KEEPALIVE int remocao_le_link()
 }
 
 // What the window shows as a link's query, without the "?".
-EMSCRIPTEN_KEEPALIVE const char* remocao_link()
+const char* remocao_link()
 {
     resposta = ConsultaDoEstado(janela.Aula(), janela.Solido());
     return resposta.c_str();
 }
 
 // A field's text as it is now (the input), typed, pasted or cut.
-EMSCRIPTEN_KEEPALIVE void remocao_digitado(int campo)
+void remocao_digitado(int campo)
 {
     janela.Digitado(campo, Entrada());
     Conclui();
@@ -319,7 +293,7 @@ EMSCRIPTEN_KEEPALIVE void remocao_digitado(int campo)
 // A value set in a field from outside the editing (the input, as the browser
 // wrote it there): an assistive tool's. The field's text is its whole
 // number, or what it was.
-EMSCRIPTEN_KEEPALIVE void remocao_valor_de_fora(int campo)
+void remocao_valor_de_fora(int campo)
 {
     janela.ValorDeFora(campo, Entrada());
     Conclui();
@@ -328,14 +302,14 @@ EMSCRIPTEN_KEEPALIVE void remocao_valor_de_fora(int campo)
 // Whether typing the input into a field is allowed: 1 yes, 0 refused. The
 // decimal separator the fields let through is the language's in use, as on
 // the desktop.
-EMSCRIPTEN_KEEPALIVE int remocao_aceita()
+int remocao_aceita()
 {
     const auto digitado = TCampoInteiro::Digitado(Entrada(), TradutorDaPagina().translate("CampoInteiro", ","));
     return digitado == TCampoInteiro::TDigitado::Recusado ? 0 : 1;
 }
 
 // One step of a field (Up, Down); 0 when refused at the ends of the range.
-EMSCRIPTEN_KEEPALIVE int remocao_passo(int campo, int sentido)
+int remocao_passo(int campo, int sentido)
 {
     const bool feito = janela.Passo(campo, sentido);
     Conclui();
@@ -343,7 +317,7 @@ EMSCRIPTEN_KEEPALIVE int remocao_passo(int campo, int sentido)
 }
 
 // An arrow pressed: one step now, more while it is held.
-EMSCRIPTEN_KEEPALIVE void remocao_seta(int campo, int sentido)
+void remocao_seta(int campo, int sentido)
 {
     ParaSeta();
     campoDaSeta = campo;
@@ -354,63 +328,63 @@ EMSCRIPTEN_KEEPALIVE void remocao_seta(int campo, int sentido)
 }
 
 // The arrow let go (or the pointer lost): no more steps.
-EMSCRIPTEN_KEEPALIVE void remocao_solta_seta()
+void remocao_solta_seta()
 {
     ParaSeta();
 }
 
-EMSCRIPTEN_KEEPALIVE int remocao_seta_apertada()
+int remocao_seta_apertada()
 {
     return temporizador != 0 ? 1 : 0;
 }
 
 // A face chosen in the list (its row).
-EMSCRIPTEN_KEEPALIVE void remocao_face(int face)
+void remocao_face(int face)
 {
     janela.EscolheFace(face);
     Conclui();
 }
 
 // The removal shown or not, as Ctrl+R and the check box leave it.
-EMSCRIPTEN_KEEPALIVE void remocao_mostra_remocao(int remocao)
+void remocao_mostra_remocao(int remocao)
 {
     janela.MostraRemocao(remocao != 0);
     Conclui();
 }
 
 // A pointer on a view (GestosWeb.h).
-EMSCRIPTEN_KEEPALIVE void remocao_ponteiro(int vista, int evento, int id, double x, double y, int largura)
+void remocao_ponteiro(int vista, int evento, int id, double x, double y, int largura)
 {
     gestos.Ponteiro(vista, evento, id, x, y, largura);
     Conclui();
 }
 
 // The wheel over the observer's view.
-EMSCRIPTEN_KEEPALIVE void remocao_roda(double delta, int unidade)
+void remocao_roda(double delta, int unidade)
 {
     gestos.Roda(delta, unidade);
     Conclui();
 }
 
 // The output slots: how many times each has changed, and what it holds.
-EMSCRIPTEN_KEEPALIVE int remocao_geracao(int slot)
+int remocao_geracao(int slot)
 {
     return slot >= 0 && slot < kSaidas ? geracoes[slot] : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* remocao_saida(int slot)
+const char* remocao_saida(int slot)
 {
     return slot >= 0 && slot < kSaidas ? saidas[slot].c_str() : "";
 }
 
 // How many times both views have been painted.
-EMSCRIPTEN_KEEPALIVE int remocao_quadros()
+int remocao_quadros()
 {
     return quadros;
 }
 
 // The exercise mode: random rounds from this seed (the script draws it).
-EMSCRIPTEN_KEEPALIVE void remocao_exercicio_aleatorio(std::uint32_t sementeDoScript)
+void remocao_exercicio_aleatorio(std::uint32_t sementeDoScript)
 {
     semente = sementeDoScript;
     exercicio.ComecaAleatorio();
@@ -418,7 +392,7 @@ EMSCRIPTEN_KEEPALIVE void remocao_exercicio_aleatorio(std::uint32_t sementeDoScr
 }
 
 // The largest set read, in bytes: the script hands in at most one more.
-EMSCRIPTEN_KEEPALIVE double remocao_exercicio_limite()
+double remocao_exercicio_limite()
 {
     return double(kTamanhoMaximoConjunto);
 }
@@ -426,12 +400,12 @@ EMSCRIPTEN_KEEPALIVE double remocao_exercicio_limite()
 // A teacher's set: its name (the input, first), then its first bytes
 // (bytes of them, written at remocao_entrada) and the file's whole size.
 // 1 when it began, 0 when refused.
-EMSCRIPTEN_KEEPALIVE void remocao_exercicio_nome()
+void remocao_exercicio_nome()
 {
     nomeDoConjunto = Entrada();
 }
 
-EMSCRIPTEN_KEEPALIVE int remocao_exercicio_conjunto(int bytes, double tamanho)
+int remocao_exercicio_conjunto(int bytes, double tamanho)
 {
     const bool comecou = exercicio.ComecaComConjunto(std::string_view(entrada.data(), std::size_t(std::max(bytes, 0))),
                                                      std::uint64_t(tamanho), nomeDoConjunto,
@@ -443,7 +417,7 @@ EMSCRIPTEN_KEEPALIVE int remocao_exercicio_conjunto(int bytes, double tamanho)
 // A set the link named that could not be had (falha: 0 not there, 1 not read,
 // 2 the page opened from the disk, 3 an address of another server; the
 // input: what the browser said).
-EMSCRIPTEN_KEEPALIVE void remocao_exercicio_falhou(int falha)
+void remocao_exercicio_falhou(int falha)
 {
     static constexpr TFalhaDoArquivo kFalhas[] = {TFalhaDoArquivo::NaoExiste, TFalhaDoArquivo::NaoLido,
                                                  TFalhaDoArquivo::LinkNoDisco, TFalhaDoArquivo::LinkDeOutraOrigem};
@@ -451,7 +425,7 @@ EMSCRIPTEN_KEEPALIVE void remocao_exercicio_falhou(int falha)
     Conclui();
 }
 
-EMSCRIPTEN_KEEPALIVE void remocao_exercicio_sai()
+void remocao_exercicio_sai()
 {
     exercicio.Sai();
     Conclui();
@@ -460,7 +434,7 @@ EMSCRIPTEN_KEEPALIVE void remocao_exercicio_sai()
 // An answer at this moment of the clock on the wall (deslocamento: its
 // seconds ahead of UTC): V (1) or I (0) to "visível?"; to "N·V", the input.
 // 1 when judged; its line is then the last of the results.
-EMSCRIPTEN_KEEPALIVE int remocao_exercicio_responde(int visivel, int ano, int mes, int dia, int hora, int minuto,
+int remocao_exercicio_responde(int visivel, int ano, int mes, int dia, int hora, int minuto,
                                                     int segundo, int deslocamento)
 {
     const TQuando quando{ano, mes, dia, hora, minuto, segundo, deslocamento};
@@ -472,7 +446,7 @@ EMSCRIPTEN_KEEPALIVE int remocao_exercicio_responde(int visivel, int ano, int me
 }
 
 // After a reveal the next round; after the summary another random set from this seed.
-EMSCRIPTEN_KEEPALIVE void remocao_exercicio_avanca(std::uint32_t sementeDoScript)
+void remocao_exercicio_avanca(std::uint32_t sementeDoScript)
 {
     semente = sementeDoScript;
     exercicio.Avanca();
@@ -480,13 +454,13 @@ EMSCRIPTEN_KEEPALIVE void remocao_exercicio_avanca(std::uint32_t sementeDoScript
 }
 
 // Whether typing the input into the N·V field is allowed.
-EMSCRIPTEN_KEEPALIVE int remocao_exercicio_aceita()
+int remocao_exercicio_aceita()
 {
     return TFluxoExercicio::AceitaDigitado(Entrada()) ? 1 : 0;
 }
 
 // The results of every answer of this page, as the desktop's results file holds them.
-EMSCRIPTEN_KEEPALIVE const char* remocao_exercicio_registro()
+const char* remocao_exercicio_registro()
 {
     return exercicio.Registro().c_str();
 }
@@ -494,7 +468,7 @@ EMSCRIPTEN_KEEPALIVE const char* remocao_exercicio_registro()
 // A state as a user would set it, for the tests and the benchmark: X, Y and
 // Z typed in turn, the face chosen in the list (row; -1 leaves it), the
 // scene angle typed, the removal shown or not.
-EMSCRIPTEN_KEEPALIVE void remocao_estado(std::int32_t x, std::int32_t y, std::int32_t z, int face,
+void remocao_estado(std::int32_t x, std::int32_t y, std::int32_t z, int face,
                                          std::int32_t angulo, int remocao)
 {
     janela.Digitado(CampoX, std::to_string(x));

@@ -1,25 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the page one file: the compiled module (a script with the
-// WebAssembly inside) and the glue script in one inline script, the style
-// inline, and a Content-Security-Policy that allows those two by their
+// WebAssembly inside) and the glue scripts after it, in order, in one inline
+// script, the style inline, and a Content-Security-Policy that allows those two by their
 // SHA-256 hashes, WebAssembly compiled from those bytes, a fetch from the
 // page's own origin (a set of exercises a link names), and nothing from
 // anywhere else.
 //
-//   node monta-pagina.mjs modulo.js pagina.html pagina.css pagina.js saida.html
+//   node monta-pagina.mjs modulo.js pagina.html pagina.css script.js... saida.html
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 
-const [modulo, html, css, cola, saida] = process.argv.slice(2);
-if (!saida) {
-    console.error("uso: node monta-pagina.mjs modulo.js pagina.html pagina.css pagina.js saida.html");
+const [modulo, html, css, ...cola] = process.argv.slice(2);
+const saida = cola.pop();
+if (!cola.length) {
+    console.error("uso: node monta-pagina.mjs modulo.js pagina.html pagina.css script.js... saida.html");
     process.exit(2);
 }
 const le = (caminho) => readFileSync(caminho, "utf8");
 
-const script = le(modulo).trimEnd() + "\n" + le(cola);
+const script = [modulo, ...cola].map((arquivo, i) => (i < cola.length ? le(arquivo).trimEnd() + "\n" : le(arquivo))).join("");
 const estilo = le(css);
 // Inside an inline element these would end it early.
 if (/<\/script/i.test(script) || /<\/style/i.test(estilo)) {

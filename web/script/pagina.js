@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Remoção de Faces Traseiras developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The glue between the page's controls and its WebAssembly (Pagina.cpp):
-// what the user does goes in, the texts and states the page shows come out.
+// what the user does goes in, the texts and states the page shows come out,
+// through the slots and entry points that web/ponte.txt declares for both
+// sides (PonteRemocao, generated from it, comes before this script).
 // Nothing is worked out here: the fields' reading and stepping, the face
 // analysis, the gestures, the lesson in a link and every text are the
 // WebAssembly's. Texts reach the page through textContent and attributes
@@ -35,7 +37,6 @@
     const idioma = $("Idioma");
     const aviso = $("Aviso");
     const link = $("Link");
-    const recusa = $("Recusa");
     const exercicio = $("Exercicio");
     const painel = $("PainelExercicio");
     const escolha = $("EscolhaExercicio");
@@ -50,25 +51,13 @@
     const capa = $("CapaObservador");
     const avisoRespostas = $("AvisoRespostas");
 
-    // The output slots, in Pagina.cpp's order.
-    const SAIDA = { textos: 0, valores: 4, faces: 8, face: 9, remocao: 10, veredito: 11, numeros: 12, descricoes: 13,
-                    notaDaRemocao: 15, idioma: 16, recusa: 17, oferta: 18, fase: 19, alterna: 20, rodada: 21,
-                    rodadaFalada: 22, instrucao: 23, resultado: 24, placar: 25, proxima: 26, capa: 27,
-                    recusaConjunto: 28, anuncio: 29, quantas: 30 };
-    const TEXTOS_DO_EXERCICIO = { [SAIDA.rodada]: "Rodada", [SAIDA.instrucao]: "Instrucao", [SAIDA.resultado]: "Resultado",
-                                  [SAIDA.placar]: "Placar", [SAIDA.proxima]: "BotaoProxima",
-                                  [SAIDA.recusaConjunto]: "RecusaConjunto", [SAIDA.alterna]: "Exercicio" };
+    // The output slots, and the WebAssembly's entry points (web/ponte.txt).
+    const { SAIDA, TEXTO_DA_SAIDA } = PonteRemocao;
     const NOMES_DOS_IDIOMAS = { pt: "pt-BR" };
 
     RemocaoWeb().then(function (m) {
-        const envia = (texto) => {
-            const bytes = m.lengthBytesUTF8(texto) + 1;
-            m.stringToUTF8(texto, m._remocao_entrada(bytes), bytes);
-        };
-        const TEXTO = (contexto, fonte) => {
-            envia(contexto + "\x1f" + fonte);
-            return m.UTF8ToString(m._remocao_traduz());
-        };
+        const cpp = PonteRemocao.funcoes(m);
+        const TEXTO = (contexto, fonte) => cpp.traduz(contexto + "\x1f" + fonte);
         const fontes = new Map();
         // Each view's tip: the page's own, then what the WebAssembly adds for the removal.
         const dicas = new Map();
@@ -152,14 +141,12 @@
                 aviso.textContent = "";
                 if (armazenamentoFalhou) avisoRespostas.textContent = textoDoArmazenamento();
                 mostraGuardadas();
-            } else if (slot === SAIDA.recusa) {
-                recusa.textContent = texto;
             } else if (slot === SAIDA.oferta) {
                 mostraOferta(texto);
             } else if (slot === SAIDA.fase) {
                 mostraFase(texto);
-            } else if (slot in TEXTOS_DO_EXERCICIO) {
-                $(TEXTOS_DO_EXERCICIO[slot]).textContent = texto;
+            } else if (slot in TEXTO_DA_SAIDA) {
+                $(TEXTO_DA_SAIDA[slot]).textContent = texto;
             } else if (slot === SAIDA.rodadaFalada) {
                 $("Rodada").setAttribute("aria-label", texto);
             } else if (slot === SAIDA.capa) {
@@ -203,7 +190,7 @@
         let quadrosVistos = 0;
         // After every call into the WebAssembly: what changed, into the page.
         const aplica = () => {
-            const quadros = m._remocao_quadros();
+            const quadros = cpp.quadros();
             if (quadros !== quadrosVistos) {
                 quadrosVistos = quadros;
                 // Only the last is kept: a long drag would otherwise pile them up.
@@ -211,10 +198,10 @@
                 performance.mark("remocao-quadro");
             }
             for (let slot = 0; slot < SAIDA.quantas; ++slot) {
-                const geracao = m._remocao_geracao(slot);
+                const geracao = cpp.geracao(slot);
                 if (geracao !== vistos[slot]) {
                     vistos[slot] = geracao;
-                    poe(slot, m.UTF8ToString(m._remocao_saida(slot)));
+                    poe(slot, cpp.saida(slot));
                 }
             }
             // A field's text that is not its value as written is what screen readers hear.
@@ -226,29 +213,25 @@
         };
         m.aoMudar = aplica;
 
-        const comWebGL = m._remocao_inicia() !== 0;
+        const comWebGL = cpp.inicia() !== 0;
         const primeiroQuadro = performance.now();
         $("SemWebGL").hidden = comWebGL;
 
         // The languages: the browser's, and the switch.
-        for (const codigo of m.UTF8ToString(m._remocao_idiomas()).split("\n")) {
-            envia(codigo);
+        for (const codigo of cpp.idiomas().split("\n")) {
             const opcao = document.createElement("option");
             opcao.value = codigo;
             opcao.lang = NOMES_DOS_IDIOMAS[codigo] || codigo;
-            opcao.textContent = m.UTF8ToString(m._remocao_nome_do_idioma());
+            opcao.textContent = cpp.nome_do_idioma(codigo);
             idioma.append(opcao);
         }
-        envia((navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""]).join("\n"));
-        m._remocao_idiomas_do_navegador();
+        cpp.idiomas_do_navegador((navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""]).join("\n"));
         idioma.addEventListener("change", () => {
-            envia(idioma.value);
-            m._remocao_usa_idioma();
+            cpp.usa_idioma(idioma.value);
             aplica();
         });
         // A lesson in the link.
-        envia(location.search);
-        m._remocao_le_link();
+        cpp.le_link(location.search);
         aplica();
 
         // The fields.
@@ -257,19 +240,17 @@
                 if (e.inputType === "insertLineBreak" || e.inputType === "insertParagraph") {
                     e.preventDefault();
                 } else if ((e.inputType === "insertText" || e.inputType === "insertCompositionText") && e.data) {
-                    envia(e.data);
-                    if (!m._remocao_aceita()) e.preventDefault();
+                    if (!cpp.aceita(e.data)) e.preventDefault();
                 }
             });
             campo.addEventListener("input", (e) => {
-                envia(campo.value);
                 if (e.inputType !== undefined) {
-                    m._remocao_digitado(i);
+                    cpp.digitado(i, campo.value);
                 } else {
                     // No editing raised it: a value set by an assistive tool,
                     // taken as the desktop's field takes one, or left as it was.
-                    m._remocao_valor_de_fora(i);
-                    campo.value = m.UTF8ToString(m._remocao_saida(SAIDA.textos + i));
+                    cpp.valor_de_fora(i, campo.value);
+                    campo.value = cpp.saida(SAIDA.textos + i);
                 }
                 aplica();
             });
@@ -277,7 +258,7 @@
                 if (e.altKey || e.ctrlKey || e.metaKey) return;
                 if (e.key === "ArrowUp" || e.key === "ArrowDown") {
                     e.preventDefault();
-                    m._remocao_passo(i, e.key === "ArrowUp" ? 1 : -1);
+                    cpp.passo(i, e.key === "ArrowUp" ? 1 : -1);
                     aplica();
                 } else if (e.key === "Enter") {
                     e.preventDefault();
@@ -291,20 +272,20 @@
                 e.preventDefault();
                 campo.focus();
                 seta.setPointerCapture(e.pointerId);
-                m._remocao_seta(Number(seta.dataset.campo), Number(seta.dataset.sentido));
+                cpp.seta(Number(seta.dataset.campo), Number(seta.dataset.sentido));
                 aplica();
             });
             for (const fim of ["pointerup", "pointercancel", "lostpointercapture"])
-                seta.addEventListener(fim, () => m._remocao_solta_seta());
+                seta.addEventListener(fim, () => cpp.solta_seta());
             seta.addEventListener("contextmenu", (e) => e.preventDefault());
         }
 
         face.addEventListener("change", () => {
-            m._remocao_face(Number(face.value));
+            cpp.face(Number(face.value));
             aplica();
         });
         const mostraRemocao = (sim) => {
-            m._remocao_mostra_remocao(sim ? 1 : 0);
+            cpp.mostra_remocao(sim ? 1 : 0);
             aplica();
         };
         remocao.addEventListener("change", () => mostraRemocao(remocao.checked));
@@ -318,8 +299,7 @@
                     vista.setPointerCapture(e.pointerId);
                     vista.classList.add("arrastando");
                 }
-                m._remocao_ponteiro(i, evento, e.pointerId, e.clientX - caixa.left, e.clientY - caixa.top,
-                                    vista.clientWidth);
+                cpp.ponteiro(i, evento, e.pointerId, e.clientX - caixa.left, e.clientY - caixa.top, vista.clientWidth);
                 if (evento >= 2 && !vista.hasPointerCapture(e.pointerId)) vista.classList.remove("arrastando");
                 aplica();
             };
@@ -328,14 +308,14 @@
             vista.addEventListener("pointerup", ponteiro(2));
             vista.addEventListener("pointercancel", ponteiro(3));
             vista.addEventListener("lostpointercapture", (e) => {
-                m._remocao_ponteiro(i, 3, e.pointerId, 0, 0, vista.clientWidth);
+                cpp.ponteiro(i, 3, e.pointerId, 0, 0, vista.clientWidth);
                 vista.classList.remove("arrastando");
                 aplica();
             });
         });
         vistas[1].addEventListener("wheel", (e) => {
             e.preventDefault();
-            m._remocao_roda(e.deltaY, e.deltaMode);
+            cpp.roda(e.deltaY, e.deltaMode);
             aplica();
         }, { passive: false });
 
@@ -348,7 +328,7 @@
 
         // Copiar estado: the link of what is shown, this page's own address with the lesson's query.
         const copiaEstado = async () => {
-            const endereco = location.href.split(/[?#]/)[0] + "?" + m.UTF8ToString(m._remocao_link());
+            const endereco = location.href.split(/[?#]/)[0] + "?" + cpp.link();
             link.value = endereco;
             link.hidden = false;
             let copiado = false;
@@ -382,7 +362,7 @@
         const semente = () => crypto.getRandomValues(new Uint32Array(1))[0];
         const alternaExercicio = () => {
             if (fase !== "") {
-                m._remocao_exercicio_sai();
+                cpp.exercicio_sai();
                 aplica();
                 exercicio.focus();
                 return;
@@ -397,19 +377,19 @@
             exercicio.focus();
         });
         $("RodadasAleatorias").addEventListener("click", () => {
-            m._remocao_exercicio_aleatorio(semente());
+            cpp.exercicio_aleatorio(semente());
             aplica();
         });
         $("AbreConjunto").addEventListener("click", () => arquivoConjunto.click());
         // A set's name and first bytes (at most one more than the limit) and its whole size, to the WebAssembly.
-        const limite = m._remocao_exercicio_limite();
+        const limite = cpp.exercicio_limite();
         const comecaConjunto = (nome, bytes, tamanho) => {
-            envia(nome);
-            m._remocao_exercicio_nome();
-            const lugar = m._remocao_entrada(bytes.length + 1);
+            cpp.exercicio_nome(nome);
+            // Read after the room is made: making it may move the module's memory.
+            const lugar = cpp.entrada(bytes.length + 1);
             m.HEAPU8.set(bytes, lugar);
             // Refused: the choice closes, and the message stands below.
-            if (m._remocao_exercicio_conjunto(bytes.length, tamanho) === 0 && fase === "")
+            if (cpp.exercicio_conjunto(bytes.length, tamanho) === 0 && fase === "")
                 escolha.hidden = painel.hidden = true;
             aplica();
         };
@@ -477,7 +457,7 @@
             $("BaixarCsv").hidden = false;
             $("Respostas").hidden = false;
             try {
-                localStorage.setItem(chave, m.UTF8ToString(m._remocao_exercicio_registro()));
+                localStorage.setItem(chave, cpp.exercicio_registro());
             } catch (erro) {
                 if (!armazenamentoFalhou) avisoRespostas.textContent = textoDoArmazenamento();
                 armazenamentoFalhou = true;
@@ -485,9 +465,8 @@
         };
         const responde = (visivel, texto) => {
             const d = new Date();
-            envia(texto);
-            const julgada = m._remocao_exercicio_responde(visivel ? 1 : 0, d.getFullYear(), d.getMonth() + 1,
-                d.getDate(), d.getHours(), d.getMinutes(), d.getSeconds(), -d.getTimezoneOffset() * 60);
+            const julgada = cpp.exercicio_responde(visivel ? 1 : 0, d.getFullYear(), d.getMonth() + 1,
+                d.getDate(), d.getHours(), d.getMinutes(), d.getSeconds(), -d.getTimezoneOffset() * 60, texto);
             aplica();
             if (julgada) guardaRespostas();
             else campoResposta.focus();
@@ -499,8 +478,7 @@
             if (e.inputType === "insertLineBreak" || e.inputType === "insertParagraph") {
                 e.preventDefault();
             } else if (e.data) {
-                envia(e.data);
-                if (!m._remocao_exercicio_aceita()) e.preventDefault();
+                if (!cpp.exercicio_aceita(e.data)) e.preventDefault();
             }
         });
         campoResposta.addEventListener("keydown", (e) => {
@@ -511,13 +489,13 @@
             }
         });
         const avanca = () => {
-            m._remocao_exercicio_avanca(semente());
+            cpp.exercicio_avanca(semente());
             aplica();
         };
         $("BotaoProxima").addEventListener("click", avanca);
 
         $("BaixarCsv").addEventListener("click", () =>
-            baixaTexto(m.UTF8ToString(m._remocao_exercicio_registro()), "respostas.csv"));
+            baixaTexto(cpp.exercicio_registro(), "respostas.csv"));
 
         // The mode's keys, anywhere in the page: Ctrl+E; and those the mode
         // offers now: V and I to a question, N or Enter to go on, Esc to leave.
@@ -549,10 +527,8 @@
         const doLink = new URLSearchParams(location.search).get("exercicio");
         if (doLink !== null) {
             const falha = (tipo, detalhe) => {
-                envia(doLink);
-                m._remocao_exercicio_nome();
-                envia(detalhe || "");
-                m._remocao_exercicio_falhou(tipo);
+                cpp.exercicio_nome(doLink);
+                cpp.exercicio_falhou(tipo, detalhe || "");
                 aplica();
             };
             let endereco = null;
@@ -596,12 +572,12 @@
 
         window.remocao = Object.freeze({
             estado: function (x, y, z, face, angulo, remocao) {
-                m._remocao_estado(x, y, z, face, angulo, remocao ? 1 : 0);
+                cpp.estado(x, y, z, face, angulo, remocao ? 1 : 0);
                 aplica();
             },
             mostraRemocao: mostraRemocao,
-            quadros: () => m._remocao_quadros(),
-            setaApertada: () => m._remocao_seta_apertada() !== 0,
+            quadros: () => cpp.quadros(),
+            setaApertada: () => cpp.seta_apertada() !== 0,
             comWebGL: comWebGL,
             primeiroQuadro: primeiroQuadro
         });
