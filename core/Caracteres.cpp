@@ -5,26 +5,49 @@
 #include "TabelaCaracteres.h"
 #include "Utf8.h"
 
-#include <algorithm>
-#include <iterator>
+#include <cstdint>
 
 namespace {
 
-using tabela_caracteres::TSequencia;
+// Reads the table's numbers one after another.
+class TLeitor {
+public:
+    TLeitor(const char* bytes, unsigned tamanho) : bytes_(bytes), fim_(bytes + tamanho) {}
+    bool Acabou() const { return bytes_ == fim_; }
+    std::uint32_t Numero()
+    {
+        std::uint32_t numero = 0;
+        for (int deslocamento = 0; bytes_ != fim_; deslocamento += 7) {
+            const auto byte = static_cast<unsigned char>(*bytes_++);
+            numero |= std::uint32_t(byte & 0x7F) << deslocamento;
+            if (!(byte & 0x80))
+                break;
+        }
+        return numero;
+    }
 
-template <std::size_t N>
-char32_t Mapeado(const TSequencia (&sequencias)[N], char32_t c)
+private:
+    const char* bytes_;
+    const char* fim_;
+};
+
+// c in a table of runs of letters, each becoming itself plus its run's difference.
+char32_t Mapeado(const char* tabela, unsigned tamanho, char32_t c)
 {
-    // The last run that begins at or before c.
-    const TSequencia* depois = std::upper_bound(std::begin(sequencias), std::end(sequencias), c,
-                                                [](char32_t x, const TSequencia& s) { return x < s.primeiro; });
-    if (depois == std::begin(sequencias))
-        return c;
-    const TSequencia& s = *std::prev(depois);
-    const char32_t distancia = c - s.primeiro;
-    if (distancia % s.passo != 0 || distancia / s.passo >= s.quantos)
-        return c;
-    return char32_t(std::int32_t(c) + s.diferenca);
+    TLeitor leitor(tabela, tamanho);
+    char32_t primeiro = 0;
+    while (!leitor.Acabou()) {
+        primeiro += leitor.Numero();
+        const std::uint32_t quantos = leitor.Numero() + 1, passo = leitor.Numero() + 1, dobro = leitor.Numero();
+        if (primeiro > c)
+            break;
+        const char32_t distancia = c - primeiro;
+        if (distancia % passo == 0 && distancia / passo < quantos) {
+            const std::int32_t diferenca = dobro % 2 ? -std::int32_t((dobro + 1) / 2) : std::int32_t(dobro / 2);
+            return char32_t(std::int32_t(c) + diferenca);
+        }
+    }
+    return c;
 }
 
 template <class F>
@@ -47,20 +70,28 @@ std::string Mapeia(std::string_view texto, F&& mapa)
 
 bool Imprime(char32_t c)
 {
-    const auto& faixas = tabela_caracteres::kNaoImprimem;
-    const auto* depois = std::upper_bound(std::begin(faixas), std::end(faixas), c,
-                                          [](char32_t x, const char32_t (&f)[2]) { return x < f[0]; });
-    return depois == std::begin(faixas) || c > (*std::prev(depois))[1];
+    TLeitor leitor(tabela_caracteres::kNaoImprimem, tabela_caracteres::kNaoImprimemTamanho);
+    char32_t fim = 0;
+    while (!leitor.Acabou()) {
+        const char32_t primeiro = fim + leitor.Numero();
+        const char32_t ultimo = primeiro + leitor.Numero();
+        if (c < primeiro)
+            return true;
+        if (c <= ultimo)
+            return false;
+        fim = ultimo + 1;
+    }
+    return true;
 }
 
 char32_t Minuscula(char32_t c)
 {
-    return Mapeado(tabela_caracteres::kMinusculas, c);
+    return Mapeado(tabela_caracteres::kMinusculas, tabela_caracteres::kMinusculasTamanho, c);
 }
 
 char32_t Maiuscula(char32_t c)
 {
-    return Mapeado(tabela_caracteres::kMaiusculas, c);
+    return Mapeado(tabela_caracteres::kMaiusculas, tabela_caracteres::kMaiusculasTamanho, c);
 }
 
 std::string EmMinusculas(std::string_view texto)

@@ -9,7 +9,9 @@
 // what a message quoting text from outside replaces. A letter's small and
 // capital forms are Unicode's where that form is one code point; a letter
 // whose form is more (U+00DF, U+0130) stays as it is, and so does every
-// other character. Bytes that are no UTF-8 are kept as they are.
+// other character. Bytes that are no UTF-8 are kept as they are. The tables
+// are packed small, for the page that carries them, and read through at each
+// call: these serve messages and names, a few characters at a time.
 #pragma once
 
 #include <string>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tradutor.h"
 
-#include <set>
+#include <array>
 
 std::string TTradutorPortugues::translate(const char* /*contexto*/, const char* fonte) const
 {
@@ -31,12 +31,12 @@ int Marcador(std::string_view modelo, std::size_t i, std::size_t& tamanho)
 
 std::string Argumentos(std::string_view modelo, std::initializer_list<std::string_view> valores)
 {
-    // The markers present, lowest first: each takes the value of its rank.
-    std::set<int> presentes;
+    // The markers present; each takes the value of its rank among them, lowest first.
+    std::array<bool, 100> presente{};
     for (std::size_t i = 0; i < modelo.size(); ++i) {
         std::size_t tamanho = 0;
         if (const int numero = Marcador(modelo, i, tamanho); numero > 0) {
-            presentes.insert(numero);
+            presente[std::size_t(numero)] = true;
             i += tamanho - 1;
         }
     }
@@ -46,7 +46,9 @@ std::string Argumentos(std::string_view modelo, std::initializer_list<std::strin
         std::size_t tamanho = 0;
         const int numero = Marcador(modelo, i, tamanho);
         if (numero > 0) {
-            const auto posto = std::size_t(std::distance(presentes.begin(), presentes.find(numero)));
+            std::size_t posto = 0;
+            for (int menor = 1; menor < numero; ++menor)
+                posto += presente[std::size_t(menor)];
             if (posto < valores.size()) {
                 texto += *(valores.begin() + posto);
                 i += tamanho - 1;

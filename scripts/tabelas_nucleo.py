@@ -130,25 +130,57 @@ def sequencias(pares):
     return saida
 
 
+def varint(n):
+    """n >= 0 in bytes of seven bits each, the low ones first, the high bit
+    set on every byte but the last."""
+    saida = bytearray()
+    while True:
+        saida.append((n & 0x7F) | (0x80 if n > 0x7F else 0))
+        n >>= 7
+        if not n:
+            return saida
+
+
+def bytes_em_c(nome, dados, comentario):
+    pedaco = "".join(f"\\x{x:02X}" for x in dados)
+    linhas = [comentario, f"inline constexpr char {nome}[] ="]
+    for i in range(0, len(pedaco), 96):
+        linhas.append(f'    "{pedaco[i:i + 96]}"')
+    linhas[-1] += ";"
+    linhas.append(f"inline constexpr unsigned k{nome[1:]}Tamanho = {len(dados)};")
+    return linhas
+
+
 def tabela_caracteres():
-    nao = faixas([c for c in range(0x110000) if unicodedata.category(chr(c)) in NAO_IMPRIMEM])
+    # Each run of code points that do not print, as the distance from the end
+    # of the last run (or from 0) to its first, then how many more it holds.
+    nao = bytearray()
+    fim = 0
+    for a, b in faixas([c for c in range(0x110000) if unicodedata.category(chr(c)) in NAO_IMPRIMEM]):
+        nao += varint(a - fim) + varint(b - a)
+        fim = b + 1
     # Where a letter's small or capital form is more than one code point (U+0130, U+00DF), it stays.
     caixa = lambda f: [(c, ord(f(chr(c)))) for c in range(0x110000)
                        if len(f(chr(c))) == 1 and f(chr(c)) != chr(c)]
-    saida = [CABECA, f"// From Python's unicodedata {unicodedata.unidata_version}.", "#pragma once", "",
-             "#include <cstdint>", "", "namespace tabela_caracteres {", "",
-             "// The code points that do not print (" + ", ".join(NAO_IMPRIMEM) + "), each run from its first to its last.",
-             "inline constexpr char32_t kNaoImprimem[][2] = {"]
-    saida += [f"    {{0x{a:04X}, 0x{b:04X}}}," for a, b in nao]
-    saida += ["};", "", "// A run of letters: primeiro, primeiro + passo, ... (quantos of them), each",
-              "// becoming itself plus diferenca.",
-              "struct TSequencia {", "    char32_t primeiro;", "    std::uint16_t quantos;", "    std::uint8_t passo;",
-              "    std::int32_t diferenca;", "};", ""]
+    saida = [CABECA, f"// From Python's unicodedata {unicodedata.unidata_version}. The numbers are written",
+             "// in bytes of seven bits each, the low ones first, the high bit set on",
+             "// every byte but a number's last.",
+             "#pragma once", "", "namespace tabela_caracteres {", ""]
+    saida += bytes_em_c("kNaoImprimem", nao,
+                        "// The runs of code points that do not print (" + ", ".join(NAO_IMPRIMEM) + "), in order: each\n"
+                        "// as how far its first is past the last run's end, then how many more it holds.")
     for nome, f, o_que in (("kMinusculas", str.lower, "small"), ("kMaiusculas", str.upper, "capital")):
-        saida += [f"// Each letter's {o_que} form, in runs, in order.", f"inline constexpr TSequencia {nome}[] = {{"]
-        saida += [f"    {{0x{a:04X}, {n}, {p}, {d}}}," for a, n, p, d in sequencias(caixa(f))]
-        saida += ["};", ""]
-    saida += ["}  // namespace tabela_caracteres", ""]
+        dados = bytearray()
+        anterior = 0
+        for a, n, p, d in sequencias(caixa(f)):
+            dados += varint(a - anterior) + varint(n - 1) + varint(p - 1) + varint(2 * d if d >= 0 else -2 * d - 1)
+            anterior = a
+        saida += [""] + bytes_em_c(nome, dados,
+                                   f"// Each letter's {o_que} form, in runs of letters first, first + step, ...,\n"
+                                   "// each becoming itself plus a difference; each run as how far its first is\n"
+                                   "// past the last run's first, how many more letters it holds, its step less\n"
+                                   "// one, and the difference doubled (less one, and negated, when below zero).")
+    saida += ["", "}  // namespace tabela_caracteres", ""]
     return "\n".join(saida)
 
 
