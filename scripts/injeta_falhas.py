@@ -116,6 +116,12 @@ FALHAS = [
     ("exercise: leaving puts back the fields but not the analysis", "desktop/janela/Remocao.cpp",
      "TFormRemocao::RestauraEstado", "analise_ = estado.analise;", "",
      teste("tst_exercicio_san", "tst_exercicio")),
+    ("exercise: leaving keeps the removal as Ctrl+R left it meanwhile", "desktop/janela/Remocao.cpp",
+     "TFormRemocao::RestauraEstado", "comandos_->MostrarRemocao()->setChecked(estado.remocao);", "",
+     teste("tst_exercicio_san", "tst_exercicio")),
+    ("the views' tips: the removal counted as if the scene were not turned", "core/TextosDaJanela.cpp",
+     "NotaDaRemocao", "std::to_string(QuantasMantidas(solido, observador, angulo)),",
+     "std::to_string(QuantasMantidas(solido, observador, 0)),", teste("tst_acessibilidade_san", "tst_acessibilidade")),
 ]
 
 

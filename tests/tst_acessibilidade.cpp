@@ -3,8 +3,9 @@
 // The window for keyboard and screen-reader users, seen through Qt's
 // accessibility interface: every control has a Portuguese name and the right
 // role and is reachable in the tree, nothing in the tree is nameless, Tab
-// walks the form's order, a whole lesson can be done without the mouse, and
-// what a screen reader sets drives the analysis. How a screen reader hears
+// walks the form's order, a whole lesson can be done without the mouse,
+// what a screen reader sets drives the analysis, and the views' tips, with
+// the count of the faces the removal keeps, are read as their descriptions. How a screen reader hears
 // it all over the desktop's accessibility bus is tests/atspi/'s to check.
 #include "ControlesRemocao.h"
 #include "Remocao.h"
@@ -71,6 +72,7 @@ private slots:
     void caminhoDoTeclado();
     void licaoSemMouse();
     void valorPeloLeitorDeTela();
+    void remocaoNasDescricoesDasVistas();
     void nadaSemNome();
     void textoDaListaPorQualquerMeio_data();
     void textoDaListaPorQualquerMeio();
@@ -270,6 +272,25 @@ void TesteAcessibilidade::valorPeloLeitorDeTela()
     QCOMPARE(j.SpinY->Text(), QStringLiteral("x-351"));
     campo->editableTextInterface()->deleteText(0, 99);
     QCOMPARE(j.SpinY->Text(), QString());
+}
+
+void TesteAcessibilidade::remocaoNasDescricoesDasVistas()
+{
+    // From (20, 5, 0) the unturned cube shows Face Vermelha alone; turned by 45
+    // degrees the camera stands off an edge of the cube as drawn, and two faces
+    // show: the count is the turned scene's, on the screen and for screen readers.
+    const TControlesRemocao& j = *controles_;
+    j.SpinY->SetValue(5);
+    j.SpinZ->SetValue(0);
+    j.SpinAngulo->SetValue(45);
+    j.MostrarRemocao->trigger();
+    const QString nota = QStringLiteral("\n\nFaces desenhadas para o observador: 2 de 6.\n"
+                                        "A remoção conta o cubo como ele está desenhado, girado em 45°;\n"
+                                        "o veredito da barra de status toma o cubo sem giro.");
+    for (TOGLView* vista : {j.GL1, j.GL2}) {
+        QVERIFY2(vista->toolTip().endsWith(nota), qPrintable(vista->toolTip()));
+        QCOMPARE(Acessivel(vista)->text(QAccessible::Description), vista->toolTip());
+    }
 }
 
 void TesteAcessibilidade::nadaSemNome()

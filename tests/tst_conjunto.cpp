@@ -182,6 +182,13 @@ void TesteConjunto::linhaRuim_data()
                                                            << QString::fromUtf8("face desconhecida \"ver\uFFFDde\": "
                                                                                 "escreva o nome da lista (\"Face "
                                                                                 "Verde\") ou só a cor: ") + kCores;
+    // One rule for what a message shows of a field: a code point that does not
+    // print (U+0378, unassigned; a soft hyphen, a format) is replaced, and one
+    // beyond the basic plane that prints is shown whole.
+    QTest::newRow("a field quoted: unassigned and format characters replaced, an emoji shown")
+        << QByteArray("1 2 3 a\xCD\xB8" "b\xF0\x9F\x98\x80" "c\xC2\xAD")
+        << QString::fromUtf8("face desconhecida \"a\uFFFDb\U0001F600c\uFFFD\": escreva o nome da lista (\"Face "
+                             "Verde\") ou só a cor: ") + kCores;
     const QString naoUtf8 = QStringLiteral("a linha tem bytes que não são texto UTF-8 (outra codificação, como "
                                            "Latin-1?); salve o arquivo como UTF-8");
     QTest::newRow("Latin-1") << QByteArray("1 2 3 verde vis\xEDvel") << naoUtf8;

@@ -4,7 +4,8 @@
 // question, the answer, the reveal and where it stands, the score), the end
 // of a set and the summary of a long one, a teacher's set refused, the
 // results file, the question in a narrow window, leaving the mode, which
-// puts the window back exactly as it was, and what the mode tells (its signals).
+// puts the window back exactly as it was ("Mostrar a remoção" too, whatever
+// Ctrl+R did meanwhile), and what the mode tells (its signals).
 #include "ControlesRemocao.h"
 #include "ModoExercicio.h"
 #include "Remocao.h"
@@ -83,6 +84,8 @@ private slots:
     void foraDoModoNadaAparece();
     void sairRestauraAJanela_data();
     void sairRestauraAJanela();
+    void sairRestauraARemocao_data();
+    void sairRestauraARemocao();
     void rodadaVisivel();
     void rodadaProduto();
     void anguloDoConjunto();
@@ -199,6 +202,37 @@ void TesteExercicio::sairRestauraAJanela()
     QVERIFY(!Coberta());
     QVERIFY(!Acha<QLabel>("RotuloResultado")->isVisible());
     QCOMPARE(Acha<QAction>("AcaoExercicio")->text(), QStringLiteral("Exercício…"));
+}
+
+void TesteExercicio::sairRestauraARemocao_data()
+{
+    QTest::addColumn<bool>("antes");
+    QTest::addColumn<bool>("naRevelacao");  // Ctrl+R at the reveal rather than at the question
+    QTest::newRow("off before, asked for during a question") << false << false;
+    QTest::newRow("on before, turned off at a reveal") << true << true;
+}
+
+void TesteExercicio::sairRestauraARemocao()
+{
+    QFETCH(bool, antes);
+    QFETCH(bool, naRevelacao);
+    const TControlesRemocao& j = *controles_;
+    if (antes)
+        j.MostrarRemocao->trigger();
+    const QString dicaCena = j.GL1->toolTip(), dicaObservador = j.GL2->toolTip();
+
+    Modo().Comeca({Rodada(30, 5, 0, 3), Rodada(-25, 40, 12, 0, TTipoPergunta::Produto, 90)}, QString());
+    if (naRevelacao)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(j.MostrarRemocao->isChecked(), !antes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    QVERIFY(!Modo().Ativo());
+    QCOMPARE(j.MostrarRemocao->isChecked(), antes);
+    QCOMPARE(j.Janela->RemocaoVisivel(), antes);
+    QCOMPARE(j.GL1->toolTip(), dicaCena);
+    QCOMPARE(j.GL2->toolTip(), dicaObservador);
 }
 
 void TesteExercicio::rodadaVisivel()

@@ -6,7 +6,8 @@
 // text alternatives saying what they show, the status line a polite live
 // region whose verdict is said once each, the numbers behind it as its
 // description; the keyboard: the tab order and every control worked
-// without a mouse; and the exercise mode's region, covered view and answers.
+// without a mouse; the removal's count, with the scene turned, in the views'
+// tips; and the exercise mode's region, covered view and answers.
 //
 //   node acessibilidade.cjs pagina.html
 "use strict";
@@ -162,6 +163,24 @@ caso("the keyboard: the tab order, and every control worked without a mouse", as
     assert.equal(janela.entrada, "Face Rosa".replace("Rosa", "Vermelha"));
     assert.equal(janela.remocao, true);
     assert.equal(await pagina.$eval("#Numeros", (e) => e.hidden), false);
+});
+
+caso("the removal's count with the scene turned: in the views' tips on the screen and in the tree", async ({ abre }) => {
+    // From (20, 5, 0) the unturned cube shows Face Vermelha alone; turned by 45
+    // degrees the camera stands off an edge of the cube as drawn, and two faces show.
+    const pagina = await abre();
+    await pagina.evaluate(() => window.remocao.estado(20, 5, 0, 3, 45, true));
+    const nota = "\n\nFaces desenhadas para o observador: 2 de 6.\nA remoção conta o cubo como ele está desenhado, " +
+                 "girado em 45°;\no veredito da barra de status toma o cubo sem giro.";
+    const dicas = await pagina.evaluate(() => ["GL1", "GL2"].map((id) => document.getElementById(id).title));
+    for (const dica of dicas) assert.ok(dica.endsWith(nota), dica);
+    const nos = await arvore(pagina);
+    const juntas = (texto) => texto.replace(/\s+/g, " ").trim();
+    const cena = acha(nos, "image", /^Visão da Cena: /);
+    const observador = acha(nos, "image", /^Visão do Observador: /);
+    assert.match(cena.name, /girado em 45°, .* A remoção mostra 2 das 6 faces; as outras, só em contorno\.$/);
+    assert.match(observador.name, / Com a remoção, só 2 das 6 faces são desenhadas\.$/);
+    assert.deepEqual([juntas(cena.description), juntas(observador.description)], dicas.map(juntas));
 });
 
 caso("the exercise mode in the tree: its region, the covered view, the answers' controls, reached by Tab", async ({ abre }) => {

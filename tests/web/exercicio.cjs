@@ -7,8 +7,9 @@
 // downloaded as the very file the core writes for the same set and answers
 // (registro-de-respostas, run here); sets refused with one message, their
 // markup shown as text; storage disabled or full, said, the download still
-// whole; random rounds, and leaving the mode; a set named by the link; the
-// mode in English.
+// whole; random rounds, and leaving the mode, which puts the removal back
+// as it was too, while a question holds it back with a note in the views'
+// tips; a set named by the link; the mode in English.
 //
 //   node exercicio.cjs pagina.html registro-de-respostas
 "use strict";
@@ -327,6 +328,11 @@ const RECUSADOS = [
                 "não é um número inteiro" },
     { nome: "comentarios.txt", conteudo: "# só comentários\n\n",
       mensagem: "comentarios.txt: nenhuma rodada: o arquivo só tem linhas em branco e texto depois de #" },
+    // One rule for what a message shows of a field: U+0378 (unassigned) and a
+    // soft hyphen (a format) do not print and are replaced; the emoji is shown.
+    { nome: "unicode.txt", conteudo: "0 0 30 a\u0378b\u{1F600}c\u00AD\n",
+      mensagem: 'unicode.txt, linha 1: face desconhecida "a\uFFFDb\u{1F600}c\uFFFD": escreva o nome da lista ' +
+                `("Face Verde") ou só a cor: ${CORES}` },
     { nome: "grande.txt", conteudo: "#".repeat(1024 * 1024 + 1),
       mensagem: "grande.txt: o arquivo tem 1048577 bytes, mais que o limite de um conjunto de exercícios, 1 MiB (1048576 bytes)" },
 ];
@@ -396,6 +402,32 @@ caso("random rounds from Ctrl+E and the keyboard alone, and Esc back to the wind
     const depois = await leJanela(pagina);
     for (const chave of ["textos", "face", "veredito", "numeros", "cena", "observador"])
         assert.deepEqual(depois[chave], antes[chave], chave);
+});
+
+caso("the removal asked for during a question: its note in the tips until the answer, the count after, and Esc puts the toggle back",
+     async ({ abre }) => {
+    const pagina = await abre();
+    const antes = await leJanela(pagina);
+    const dicas = () => pagina.evaluate(() => ["GL1", "GL2"].map((id) => document.getElementById(id).title));
+    const proprias = await dicas();
+    await escolheConjunto(pagina, CONJUNTO);
+    await pagina.keyboard.down("Control");
+    await pagina.keyboard.press("r");
+    await pagina.keyboard.up("Control");
+    assert.equal((await leJanela(pagina)).remocao, true);
+    // The question holds the removal back, as it holds the verdict, and the tips say so.
+    assert.deepEqual(await dicas(), proprias.map((d) => d + "\n\nA remoção aparece com a resposta."));
+    assert.doesNotMatch((await leJanela(pagina)).cena, /remoção/);
+    // Answered: from (0, 0, 30), Face Amarela alone is kept.
+    await teclas(pagina, "v");
+    assert.deepEqual(await dicas(), proprias.map((d) => d + "\n\nFaces desenhadas para o observador: 1 de 6."));
+    // Esc: the window as it was before the mode, the removal off again.
+    await teclas(pagina, "Escape");
+    const depois = await leJanela(pagina);
+    for (const chave of ["textos", "face", "veredito", "numeros", "remocao", "cena", "observador"])
+        assert.deepEqual(depois[chave], antes[chave], chave);
+    assert.deepEqual(await dicas(), proprias);
+    assert.deepEqual(pagina.registro.erros, []);
 });
 
 // A set the link names: fetched from the page's own server only.
