@@ -85,12 +85,19 @@ std::string TextoAntesDaAnalise(const TTradutor& tradutor)
                                              "a normal da face, a visada e o produto escalar.");
 }
 
-std::string NotaDaRemocao(const TTradutor& tradutor, const TSolido& solido, TRemocaoNaDica remocao,
+TRemocaoNaJanela RemocaoNaJanela(bool pedida, bool vereditoRetido)
+{
+    if (!pedida)
+        return TRemocaoNaJanela::Desligada;
+    return vereditoRetido ? TRemocaoNaJanela::Retida : TRemocaoNaJanela::Mostrada;
+}
+
+std::string NotaDaRemocao(const TTradutor& tradutor, const TSolido& solido, TRemocaoNaJanela remocao,
                           const std::array<std::int32_t, 3>& observador, std::int32_t angulo)
 {
-    if (remocao == TRemocaoNaDica::Desligada)
+    if (remocao == TRemocaoNaJanela::Desligada)
         return {};
-    if (remocao == TRemocaoNaDica::Retida)
+    if (remocao == TRemocaoNaJanela::Retida)
         return "\n\n" + tradutor.translate("TFormRemocao", "A remoção aparece com a resposta.");
     std::string texto = "\n\n"
                         + Argumentos(tradutor.translate("TFormRemocao", "Faces desenhadas para o observador: %1 de %2."),
@@ -111,7 +118,7 @@ std::string DescricaoDaCena(const TTradutor& tradutor, const TSolido& solido, co
                                                                 "com o triângulo de visada da %3."),
                                    {tradutor.translate("FormRemocao", "Visão da Cena"), std::to_string(vistas.angulo),
                                     NomeMostrado(tradutor, solido, vistas.faceDoTriangulo)});
-    if (vistas.remocao && !vistas.coberta)
+    if (RemocaoNaJanela(vistas.remocao, vistas.coberta) == TRemocaoNaJanela::Mostrada)
         texto += " "
                  + Argumentos(tradutor.translate("Pagina", "A remoção mostra %1 das %2 faces; as outras, só em contorno."),
                               {std::to_string(QuantasMantidas(solido, vistas.observador, vistas.angulo)),

@@ -8,9 +8,9 @@
 // any analysis, the note the views' tips add while the removal is asked for
 // (how many faces are drawn for the observer, and, with the scene turned,
 // that the removal counts the turned solid; while a question holds the
-// verdict back, that the removal comes with the answer), and the page's
-// descriptions of its two views for screen readers. The numbers are the
-// core's (AnaliseFaces.h); the words are here.
+// verdict back, that the removal comes with the answer, and whether it is
+// drawn), and the page's descriptions of its two views for screen readers.
+// The numbers are the core's (AnaliseFaces.h); the words are here.
 #pragma once
 
 #include "EstadoAnalise.h"
@@ -30,12 +30,17 @@ std::string DicaDoVeredito(const TTradutor& tradutor, const TSolido& solido, con
 // What stands where the numbers go before the first analysis.
 std::string TextoAntesDaAnalise(const TTradutor& tradutor);
 
+// The removal as either window shows it: off unless asked for; while a
+// question holds the verdict back, asked for but not drawn (the faces it
+// removes would give the answer away); drawn otherwise.
+enum class TRemocaoNaJanela { Desligada, Retida, Mostrada };
+TRemocaoNaJanela RemocaoNaJanela(bool pedida, bool vereditoRetido);
+
 // What the views' tips add to their own for the removal: nothing while it
 // is off; from two line breaks on, the count of the faces kept for this
 // observer and scene angle, or, while a question holds it back, that it
 // comes with the answer.
-enum class TRemocaoNaDica { Desligada, Retida, Mostrada };
-std::string NotaDaRemocao(const TTradutor& tradutor, const TSolido& solido, TRemocaoNaDica remocao,
+std::string NotaDaRemocao(const TTradutor& tradutor, const TSolido& solido, TRemocaoNaJanela remocao,
                           const std::array<std::int32_t, 3>& observador, std::int32_t angulo);
 
 // What each of the page's views shows, in words: the solid from the fixed

@@ -151,14 +151,12 @@ void TFormRemocao::CopiarEstadoClick()
 
 bool TFormRemocao::RemocaoVisivel() const
 {
-    return comandos_->MostrarRemocao()->isChecked() && !retemVeredito_;
+    return RemocaoNaJanela(comandos_->MostrarRemocao()->isChecked(), retemVeredito_) == TRemocaoNaJanela::Mostrada;
 }
 
 void TFormRemocao::AtualizaDicasDasVistas(const TEntradas& entradas)
 {
-    const TRemocaoNaDica remocao = !comandos_->MostrarRemocao()->isChecked() ? TRemocaoNaDica::Desligada
-                                   : retemVeredito_                            ? TRemocaoNaDica::Retida
-                                                                               : TRemocaoNaDica::Mostrada;
+    const TRemocaoNaJanela remocao = RemocaoNaJanela(comandos_->MostrarRemocao()->isChecked(), retemVeredito_);
     const QString dica = DoNucleo(NotaDaRemocao(TradutorDoPrograma(), *solido_, remocao, entradas.observador,
                                                 entradas.angulo));
     ui->GL1->setToolTip(dicaCena_ + dica);

@@ -225,36 +225,49 @@ void Janela(TTabela& t)
          "a normal da face, a visada e o produto escalar.",
          "No face analysed yet.\nChoose a face or move the observer to see\n"
          "the face's normal, the line of sight and the dot product."},
-        {"the removal off", [&](const TTradutor& tr) { return NotaDaRemocao(tr, cubo, TRemocaoNaDica::Desligada, o, 30); },
+        {"the removal off", [&](const TTradutor& tr) { return NotaDaRemocao(tr, cubo, TRemocaoNaJanela::Desligada, o, 30); },
          "", ""},
         {"the removal held back by a question",
-         [&](const TTradutor& tr) { return NotaDaRemocao(tr, cubo, TRemocaoNaDica::Retida, o, 30); },
+         [&](const TTradutor& tr) { return NotaDaRemocao(tr, cubo, TRemocaoNaJanela::Retida, o, 30); },
          "\n\nA remoção aparece com a resposta.", "\n\nThe removal shows with the answer."},
         {"the removal, the scene unturned",
-         [&](const TTradutor& tr) { return NotaDaRemocao(tr, cubo, TRemocaoNaDica::Mostrada, {20, 20, -20}, 0); },
+         [&](const TTradutor& tr) { return NotaDaRemocao(tr, cubo, TRemocaoNaJanela::Mostrada, {20, 20, -20}, 0); },
          "\n\nFaces desenhadas para o observador: 3 de 6.", "\n\nFaces drawn for the observer: 3 of 6."},
         // From (20, 5, 0) the unturned cube shows Face Vermelha alone; turned by 45 degrees, the camera
         // stands off a vertical edge of the cube as drawn, and two faces show.
         {"the removal, the scene turned by 45°",
-         [&](const TTradutor& tr) { return NotaDaRemocao(tr, cubo, TRemocaoNaDica::Mostrada, {20, 5, 0}, 45); },
+         [&](const TTradutor& tr) { return NotaDaRemocao(tr, cubo, TRemocaoNaJanela::Mostrada, {20, 5, 0}, 45); },
          "\n\nFaces desenhadas para o observador: 2 de 6.\nA remoção conta o cubo como ele está desenhado, girado "
          "em 45°;\no veredito da barra de status toma o cubo sem giro.",
          "\n\nFaces drawn for the observer: 2 of 6.\nThe removal takes the cube as it is drawn, turned by 45°;\n"
          "the status bar's verdict takes the cube unturned."},
         {"the removal, the same observer unturned",
-         [&](const TTradutor& tr) { return NotaDaRemocao(tr, cubo, TRemocaoNaDica::Mostrada, {20, 5, 0}, 0); },
+         [&](const TTradutor& tr) { return NotaDaRemocao(tr, cubo, TRemocaoNaJanela::Mostrada, {20, 5, 0}, 0); },
          "\n\nFaces desenhadas para o observador: 1 de 6.", "\n\nFaces drawn for the observer: 1 of 6."},
         // Straight above, the turn changes nothing but the note, which names the angle as typed.
         {"the removal, from above, turned by a whole turn and a quarter",
-         [&](const TTradutor& tr) { return NotaDaRemocao(tr, cubo, TRemocaoNaDica::Mostrada, {0, 30, 0}, 450); },
+         [&](const TTradutor& tr) { return NotaDaRemocao(tr, cubo, TRemocaoNaJanela::Mostrada, {0, 30, 0}, 450); },
          "\n\nFaces desenhadas para o observador: 1 de 6.\nA remoção conta o cubo como ele está desenhado, girado "
          "em 450°;\no veredito da barra de status toma o cubo sem giro.",
          "\n\nFaces drawn for the observer: 1 of 6.\nThe removal takes the cube as it is drawn, turned by 450°;\n"
          "the status bar's verdict takes the cube unturned."},
         {"the removal, a whole turn is no turn",
-         [&](const TTradutor& tr) { return NotaDaRemocao(tr, cubo, TRemocaoNaDica::Mostrada, {3, -4, 5}, -720); },
+         [&](const TTradutor& tr) { return NotaDaRemocao(tr, cubo, TRemocaoNaJanela::Mostrada, {3, -4, 5}, -720); },
          "\n\nFaces desenhadas para o observador: 0 de 6.", "\n\nFaces drawn for the observer: 0 of 6."},
     });
+    // Whether the removal is drawn: only asked for and with no question holding the verdict back.
+    struct TRegra {
+        bool pedida, retido;
+        TRemocaoNaJanela remocao;
+    };
+    const TRegra regras[] = {{false, false, TRemocaoNaJanela::Desligada},
+                             {false, true, TRemocaoNaJanela::Desligada},
+                             {true, true, TRemocaoNaJanela::Retida},
+                             {true, false, TRemocaoNaJanela::Mostrada}};
+    for (const TRegra& r : regras)
+        t.Igual(std::string("the removal, asked for ") + (r.pedida ? "yes" : "no") + ", held back " +
+                    (r.retido ? "yes" : "no"),
+                int(RemocaoNaJanela(r.pedida, r.retido)), int(r.remocao));
     const TVistasDescritas vistas{{30, -15, -25}, -30, cubo.IndiceDaFace("Face Azul"), false, false};
     TVistasDescritas comRemocao = vistas;
     comRemocao.remocao = true;

@@ -153,7 +153,7 @@ TEstadoCena TJanelaWeb::EstadoDasVistas() const
     estado.face = e_.face;
     estado.angulo = e_.campos[CampoAngulo].Valor();
     estado.faceAnalisada = e_.analise.faceAnalisada;
-    estado.remocao = e_.remocao && !e_.retido;
+    estado.remocao = RemocaoNaJanela(e_.remocao, e_.retido) == TRemocaoNaJanela::Mostrada;
     return estado;
 }
 
@@ -219,11 +219,9 @@ std::string TJanelaWeb::Numeros() const
 
 std::string TJanelaWeb::NotaDaRemocao() const
 {
-    const TRemocaoNaDica remocao = !e_.remocao ? TRemocaoNaDica::Desligada
-                                   : e_.retido ? TRemocaoNaDica::Retida
-                                               : TRemocaoNaDica::Mostrada;
     const TPonto p = Observador();
-    return ::NotaDaRemocao(*tradutor_, *solido_, remocao, {p.X, p.Y, p.Z}, e_.campos[CampoAngulo].Valor());
+    return ::NotaDaRemocao(*tradutor_, *solido_, RemocaoNaJanela(e_.remocao, e_.retido), {p.X, p.Y, p.Z},
+                           e_.campos[CampoAngulo].Valor());
 }
 
 namespace {
