@@ -11,7 +11,7 @@
 // every face's product and verdict from one observer. The
 // numbers come already written, all their digits and no separator
 // ("-2147483638"), so that every front end writes them alike; the words
-// around them are each front end's, in its language.
+// around them are the presenter's (TextosDaJanela.h).
 #pragma once
 
 #include "Geometria.h"

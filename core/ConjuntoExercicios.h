@@ -19,10 +19,10 @@
 // may mean it.
 //
 // All or nothing: the rounds are handed back only when every line reads;
-// otherwise one error, as data, for the front end to put in words in its
-// language: what is wrong, on which line (the first that does not read), in
-// which field, with the field as the file writes it. Opening and reading the
-// file (and its size before reading) are the front end's.
+// otherwise one error, as data, which TextosDoConjunto.h puts in words:
+// what is wrong, on which line (the first that does not read), in which
+// field, with the field as the file writes it. Opening and reading the file
+// (and its size before reading) are the front end's.
 #pragma once
 
 #include "NomesDasFaces.h"

@@ -11,8 +11,8 @@
 // desktop takes them as --observador=... on its command line (its parser
 // and help texts are its own); a link carries them as its query,
 // ?observador=30,-15,-25&face=azul&angulo=-30. A value that does not read is
-// refused as data (which option, the value as given, why), for the front end
-// to say in its language; a refused value changes nothing.
+// refused as data (which option, the value as given, why), which
+// TextosDaAula.h puts in words; a refused value changes nothing.
 #pragma once
 
 #include "NomesDasFaces.h"

@@ -12,9 +12,9 @@
 // the question stays open; an answer outside an open question counts for
 // nothing. After the last round's reveal Avanca ends the set; the summary
 // then names the first kErradasNomeadas rounds answered wrong and counts the
-// rest. Another Avanca at the end asks for another set, which the front end
-// draws (its seed is the front end's) and begins. The words, the widgets,
-// the files and the clock are the front end's.
+// rest. Another Avanca at the end asks for another set, which is drawn from
+// the front end's seed and begun. The mode that runs a set in a window is
+// FluxoExercicio.h; the widgets, the files and the clock are the front end's.
 #pragma once
 
 #include "Rodadas.h"
