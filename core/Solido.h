@@ -75,6 +75,6 @@ struct TSolido {
 TCaixa CaixaDasFaces(const std::vector<TFaceSolido>& faces);
 
 // The cube of the scene: centred on the origin, edge 20, so each face lies in
-// a plane x, y or z = -10 or 10; six faces in six colours, Face Rosa first
-// in the list. Built on the first call.
+// a plane x, y or z = -10 or 10; six faces in six colours, the list
+// starting at Face Rosa. Built on the first call.
 const TSolido& SolidoCubo();

@@ -13,7 +13,7 @@ source scripts/comum.sh
 segundos=${1:-60}
 shift || true
 alvos=("$@")
-[ ${#alvos[@]} -eq 0 ] && alvos=(fuzz_leinteiro fuzz_real48 fuzz_analise fuzz_orbita)
+[ ${#alvos[@]} -eq 0 ] && alvos=(fuzz_leinteiro fuzz_real48 fuzz_analise fuzz_orbita fuzz_conjunto)
 
 instala_pacotes "${PACOTES_PROGRAMA[@]}" "${PACOTES_SANITIZADORES[@]}"
 compila_sanitizadores "${alvos[@]}"
@@ -30,6 +30,7 @@ for alvo in "${alvos[@]}"; do
     mkdir -p "$pasta"
     extras=()
     [ "$alvo" = fuzz_leinteiro ] && extras=(-dict=fuzz/leinteiro.dict)
+    [ "$alvo" = fuzz_conjunto ] && extras=(-dict=fuzz/conjunto.dict -seed_inputs=desktop/exercicio/exemplo.txt)
     registro="$PASTA_SANITIZADORES/fuzz/$alvo.log"
     echo "== $alvo: $segundos s"
     estado=0
